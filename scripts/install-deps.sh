@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# As root apt runs as it is; a user's install goes through sudo.
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
@@ -66,7 +67,12 @@ done
 if [ "${#missing[@]}" -gt 0 ]; then
   # Each name once, in the order given.
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  if [ -n "$SUDO" ] && ! command -v sudo >/dev/null; then
+    echo "install-deps.sh: installing ${#missing[@]} packages needs root: run it as root, or install sudo" >&2
+    exit 1
+  fi
+  # Set on apt's own command line: sudo does not pass the caller's environment on.
+  apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  $SUDO "${apt[@]}" update -q
+  $SUDO "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 fi

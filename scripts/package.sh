@@ -5,8 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh package
 jobs="$(nproc)"
-# Debian's hardening with every symbol bound at load (-z now), as lintian asks of a package.
-export DEB_BUILD_MAINT_OPTIONS="hardening=+bindnow"
 # Every time the package holds is the commit's, not the build's nor a file's: the times rcc
 # writes into the resources and those of the package's files (both take SOURCE_DATE_EPOCH), so
 # that two builds of one commit in any two clones give the same bytes. The commit is read from
@@ -22,25 +20,17 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   fi
 fi
 export SOURCE_DATE_EPOCH
-# Debian's optimisation and hardening flags, without debug information (the package strips it
-# anyway). Debian's -ffile-prefix-map names this clone's path, which would make every compile new
-# to ccache in another clone: the build maps the source folder away itself (CMakeLists.txt), so
-# that no build path stays in the binaries. The libraries compile in batches of sources
-# (tools/unity_groups.py).
-flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sed -e 's/\(^\| \)-g\( \|$\)/ /' -e 's/-ffile-prefix-map=[^ ]*//')"
-cmake -S . -B build/package/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_UNITY=ON \
-      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-      -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+. scripts/release-flags.sh
+cmake -S . -B build/package-build -G Ninja "${release_flags[@]}"
 # rcc writes the resources again where this folder was built for another time (the build does
 # not see the variable change).
-stamp=build/package/build/source-date-epoch
+stamp=build/package-build/source-date-epoch
 if [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
-  rm -f build/package/build/assets/.rcc/qrc_*.cpp
+  rm -f build/package-build/assets/.rcc/qrc_*.cpp
 fi
-cmake --build build/package/build -j "$jobs" --target velmora velmora_devices velmora_desktop_files
+cmake --build build/package-build -j "$jobs" --target velmora velmora_devices velmora_desktop_files
 echo "$SOURCE_DATE_EPOCH" >"$stamp"
 rm -f build/package/velmora_*.deb
-(cd build/package/build && cpack -B "$PWD/.." -G DEB)
+(cd build/package-build && cpack -B "$PWD/../package" -G DEB)
 rm -rf build/package/_CPack_Packages
 ls build/package/velmora_*.deb

@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 # The cores this process may use (taskset, cgroups), not the machine's count.
 jobs="$(nproc)"
-cmake -S . -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=ON
+# Compiled as the package is (scripts/release-flags.sh): its sources come from the compiler cache
+# where the package was built before.
+. scripts/release-flags.sh
+cmake -S . -B build/rel -G Ninja "${release_flags[@]}" -DVELMORA_TESTS=ON
 cmake --build build/rel -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/rel --output-on-failure -j "$jobs"

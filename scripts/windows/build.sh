@@ -14,12 +14,23 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 here=$root/scripts/windows
 scripts/install-deps.sh windows
-TC=$("$here/toolchain.sh")
 # Jobs: VELMORA_JOBS, else the cores the process may use.
 jobs=${VELMORA_JOBS:-$(nproc)}
 out=$root/build/windows
 bld=$out/build
-mkdir -p "$out"
+# The build sees the toolchain as toolchain/ in its own folder, a link to the cache's copy, and
+# so names the toolchain's libraries relative to the build folder (as CMake names what lies
+# inside it), wherever the cache lies. GNU ld orders a program's import table by the paths of
+# the import libraries it reads (each archive's path as the link names it, then its members'
+# names): a path naming the cache folder put Qt's DLLs before or after Windows' own
+# (/usr/x86_64-w64-mingw32/lib), and with them the address of every call through the table, as
+# the cache's path sorted against that folder.
+TC=$("$here/toolchain.sh" "$bld")
+# A build folder configured with the toolchain at another path is configured anew.
+configured=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$bld/CMakeCache.txt" 2>/dev/null || true)
+if [ -n "$configured" ] && [ "$configured" != "$TC/mingw64.cmake" ]; then
+  rm -rf "$bld/CMakeCache.txt" "$bld/CMakeFiles"
+fi
 # Every time the installer and the zip hold is the commit's (as scripts/package.sh dates the
 # package's): the resources' (rcc), the linker's and the program folder's files', so that two
 # builds of one commit in any two clones give the same bytes.

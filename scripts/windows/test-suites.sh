@@ -13,11 +13,12 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 here=$root/scripts/windows
-TC=$("$here/toolchain.sh")
 cache=${VELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora}
 jobs=${VELMORA_JOBS:-$(nproc)}
-# The installer's build tree: the tests add only their own sources to what build.sh compiled.
+# The installer's build tree: the tests add only their own sources to what build.sh compiled,
+# with the toolchain seen through the same link (build.sh).
 bld=$root/build/windows/build
+TC=$("$here/toolchain.sh" "$bld")
 step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 
 # GoogleTest from Debian's sources, cross-built once per toolchain.

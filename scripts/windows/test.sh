@@ -29,7 +29,10 @@
 # there (a folder that is no full path is refused), the uninstaller speaks the installed
 # language without asking and removes the folders /D= made.
 # Nothing comes from the toolchain's folders at run time: a DLL or plugin missing from the
-# installer fails here.
+# installer fails here. First of all, the program and its devices module linked again from
+# another clone and cache folder must be the bytes built (the installer the same from any
+# machine); last, the installer and the zip packed again from a copy of the folder with new
+# times must be the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -46,6 +49,43 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # few KB), and about 500 KB (2.5 %) for what the program gains.
 size=$(stat -c %s "$setup")
 [ "$size" -le 20700000 ] || fail "the installer has $size bytes, more than 20,700,000"
+
+step "the program and the devices module linked again from another clone and cache folder"
+# The same bytes wherever the clone and the toolchain's cache lie: both linked again as the build
+# links them (ninja's commands), from a folder that stands for the build folder of a clone
+# elsewhere (the build's files linked in, a bin/ of its own) with the toolchain at a second path,
+# on the other side of MinGW's own libraries (/usr/x86_64-w64-mingw32/lib) from the cache's
+# (/var/tmp sorts after them, /tmp before), and stripped, must be the program folder's. (A link
+# that named the cache or the build folder itself has those paths changed too: GNU ld orders the
+# import table by the paths of the import libraries.) Before anything here builds again; about
+# 3 s of one core.
+epoch=$(cat "$bld/source-date-epoch" 2>/dev/null) || fail "no commit time: run scripts/windows/build.sh first"
+tc=$(readlink -f "$TC")
+if [[ "$tc" < /usr/x86_64-w64-mingw32/lib ]]; then elsewhere=/var/tmp; else elsewhere=/tmp; fi
+elsewhere=$(mktemp -d "$elsewhere/velmora-toolchain.XXXXXX")
+relink=$(mktemp -d /tmp/velmora-relink.XXXXXX)
+trap 'rm -rf "$elsewhere" "$relink"' EXIT
+second=$elsewhere/$(basename "$tc")
+ln -s "$tc" "$second"
+mkdir "$relink/bin"
+for entry in "$bld"/*; do
+  case $(basename "$entry") in toolchain|bin) ;; *) ln -s "$entry" "$relink/" ;; esac
+done
+ln -s "$second" "$relink/toolchain"
+for f in Velmora.exe velmora_devices.dll; do
+  command=$(ninja -C "$bld" -t commands "bin/$f" | tail -1)
+  for path in "$tc" "$TC"; do command=${command//"$path"/"$second"}; done
+  command=${command//"$bld/"/"$relink/"}
+  command=$(sed 's|--out-implib,[^ ]*|--out-implib,bin/import.dll.a|' <<<"$command")
+  (cd "$relink" && SOURCE_DATE_EPOCH=$epoch sh -c "$command") >"$relink/link.log" 2>&1 ||
+    { cat "$relink/link.log" >&2; fail "$f did not link again"; }
+  SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip --strip-unneeded "$relink/bin/$f"
+  cmp -s "$relink/bin/$f" "$out/Velmora/$f" ||
+    fail "$f linked with the toolchain at $second is not the one built with it at $tc"
+done
+echo "the same bytes with the toolchain at $tc and at $second: Velmora.exe, velmora_devices.dll"
+rm -rf "$elsewhere" "$relink"
+trap - EXIT
 
 # Quiet unless it fails: then the build's own output says why.
 log=$(mktemp)
@@ -65,10 +105,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+
 # The same bytes from the same folder: packed again from a copy whose files are all new (their
 # times today's), in the background while Wine runs, the installer and the zip must be the ones
 # built. (In a process group of its own, ended with the check.)
-epoch=$(cat "$bld/source-date-epoch" 2>/dev/null) || fail "no commit time: run scripts/windows/build.sh first"
 mkdir "$work/repack"
 cp -r "$out/Velmora" "$out/nsis-plugins" "$out/welcome.bmp" "$out/licenses-page.txt" "$work/repack/"
 SOURCE_DATE_EPOCH=$epoch setsid nice -n 10 "$here/pack.sh" "$work/repack/Velmora" "$work/repack/nsis-plugins" \
@@ -281,8 +321,8 @@ cp "$work/main-menu-zh.png" "$out/" 2>/dev/null && echo "picture of the main men
 cp "$work/emoji.png" "$out/" 2>/dev/null && echo "picture of emoji in text: $out/emoji.png"
 # The flange checklist wheeled to its end at 600, 1000 and 1400 px, groups closed and opened.
 cp "$work/tab-ends.png" "$out/" 2>/dev/null && echo "picture of the flange checklist's ends: $out/tab-ends.png"
-# A text field's menu in Arabic, its labels apart from their shortcuts.
-cp "$work/field-menu-ar.png" "$out/" 2>/dev/null && echo "picture of a field's menu in Arabic: $out/field-menu-ar.png"
+# A number field's menu in Arabic, its labels apart from their shortcuts.
+cp "$work/field-menu-ar.png" "$out/" 2>/dev/null && echo "picture of a number field's menu in Arabic: $out/field-menu-ar.png"
 # The report in Chinese and in Arabic: their titles read back, their faces embedded.
 python3 "$here/pdf_read_back.py" "$work" || fail "the Chinese and Arabic reports do not read back"
 # Every link handed on arrives, as it was sent (the programs start apart from the check), but

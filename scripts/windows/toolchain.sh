@@ -5,6 +5,8 @@
 # clone (../shared/toolchains, or ../../shared/toolchains for a worktree one level down). Where
 # there is none, the recipe in toolchain-recipe/ builds it from Debian's source packages: about
 # two hours on four cores, once per cache.
+#   toolchain.sh [BUILD]   with a build folder: links BUILD/toolchain to the unpacked folder and
+#                          prints the link, the path a build sees the toolchain by (build.sh says why)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -17,13 +19,23 @@ for dir in ${VELMORA_TOOLCHAINS:+"$VELMORA_TOOLCHAINS"} "$root/../shared/toolcha
   if [ -f "$dir/$name.tar.xz" ]; then tarball=$(cd "$dir" && pwd)/$name.tar.xz; break; fi
 done
 dest=$cache/toolchain
+# The folder, or the build folder's link to it.
+print_folder() {
+  if [ $# -eq 0 ]; then
+    echo "$dest/$name"
+    return
+  fi
+  mkdir -p "$1"
+  ln -sfn "$(cd "$dest/$name" && pwd)" "$1/toolchain"
+  echo "$(cd "$1" && pwd)/toolchain"
+}
 if [ -z "$tarball" ] && [ -f "$cache/recipe/$name.tar.xz" ]; then
   tarball=$cache/recipe/$name.tar.xz
 fi
 if [ -z "$tarball" ]; then
   # No tarball to compare with: the one unpacked before serves.
   if [ -f "$dest/.sha256" ]; then
-    echo "$dest/$name"
+    print_folder "$@"
     exit 0
   fi
   # CI never builds the toolchain (VELMORA_TOOLCHAIN_RECIPE=no): exit status 3 says it is missing.
@@ -44,4 +56,4 @@ if [ "$(cat "$dest/.sha256" 2>/dev/null)" != "$sum" ]; then
   echo "$sum" > "$dest.part/.sha256"
   mv "$dest.part" "$dest"
 fi
-echo "$dest/$name"
+print_folder "$@"

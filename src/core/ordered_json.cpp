@@ -127,9 +127,6 @@ public:
     }
 
 private:
-    // Deeper nesting than this is refused rather than risking the stack.
-    static constexpr int kMaxDepth = 512;
-
     bool atEnd() const { return m_i >= m_s.size(); }
     QChar peek() const { return atEnd() ? QChar() : m_s.at(m_i); }
 

@@ -74,6 +74,10 @@ private:
     std::vector<Member> m_members;
 };
 
+// The deepest a value may be nested (in as many arrays and objects); deeper is refused rather
+// than risking the stack.
+inline constexpr int kMaxDepth = 512;
+
 // Reads a JSON text (RFC 8259, nothing else around it but white space); nullopt when it is not one.
 std::optional<Value> parse(const QString &text);
 

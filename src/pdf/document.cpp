@@ -264,8 +264,8 @@ QByteArray Document::save() const
     }
     if (drawn.isEmpty())
         return bytes;
-    return withToUnicode(bytes,
-                         [&drawn](QByteArrayView font, char32_t mapped) { return drawn.drawnFor(mapped, font); });
+    return withToUnicode(
+        bytes, [&drawn](QByteArrayView font, char32_t mapped) { return drawn.drawnFor(mapped, font); }, drawn);
 }
 
 bool Document::print(QPagedPaintDevice &printer, const QString &pdfFile) const
@@ -283,7 +283,7 @@ bool Document::print(QPagedPaintDevice &printer, const QString &pdfFile) const
     const QByteArray bytes = written.readAll();
     written.close();
     const QByteArray mapped =
-        withToUnicode(bytes, [&drawn](QByteArrayView font, char32_t c) { return drawn.drawnFor(c, font); });
+        withToUnicode(bytes, [&drawn](QByteArrayView font, char32_t c) { return drawn.drawnFor(c, font); }, drawn);
     if (mapped == bytes)
         return true;
     QSaveFile out(pdfFile);

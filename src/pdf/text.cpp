@@ -63,11 +63,102 @@ QString pageText(Qt::LayoutDirection direction, const QString &text)
     return paragraphs.join(u'\n');
 }
 
+// The scripts whose clusters a shaper reorders or joins into glyphs of several characters.
+bool isIndic(QChar c)
+{
+    const QChar::Script script = c.script();
+    return (script >= QChar::Script_Devanagari && script <= QChar::Script_Sinhala);
+}
+
+// The shaper's clusters of each run a line draws, where the line writes an Indic script (the
+// other scripts read back by their glyphs' maps): the characters whose glyphs a line gives
+// together make one cluster, its glyphs those that stand together in a run.
+std::vector<QList<GlyphCluster>> clustersOf(const QTextLine &line, const QString &text, const QList<QGlyphRun> &runs)
+{
+    std::vector<QList<GlyphCluster>> out(size_t(runs.size()));
+    const int start = line.textStart(), end = start + line.textLength();
+    if (!std::any_of(text.begin() + start, text.begin() + end, isIndic))
+        return out;
+    QList<QRawFont> fonts;
+    const auto keyOf = [&fonts](const QRawFont &font, quint32 glyph, QPointF at) {
+        qsizetype index = fonts.indexOf(font);
+        if (index < 0) {
+            index = fonts.size();
+            fonts << font;
+        }
+        return QString::asprintf("%lld:%u:%lld:%lld", qlonglong(index), glyph, qlonglong(std::llround(at.x() * 64)),
+                                 qlonglong(std::llround(at.y() * 64)));
+    };
+    // Characters that give a glyph together are of one cluster.
+    std::vector<int> root(size_t(end - start));
+    for (size_t i = 0; i < root.size(); ++i)
+        root[i] = int(i);
+    const auto find = [&root](int i) {
+        while (root[size_t(i)] != i)
+            i = root[size_t(i)] = root[size_t(root[size_t(i)])];
+        return i;
+    };
+    QHash<QString, int> charOf;
+    for (int i = start; i < end; ++i)
+        for (const QGlyphRun &run : line.glyphRuns(i, 1)) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
+                const QString key = keyOf(run.rawFont(), glyphs[k], positions[k]);
+                const auto seen = charOf.constFind(key);
+                if (seen == charOf.constEnd())
+                    charOf.insert(key, i - start);
+                else
+                    root[size_t(find(i - start))] = find(*seen);
+            }
+        }
+    // A character beyond the BMP is one with its two halves.
+    for (int i = start; i + 1 < end; ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
+            root[size_t(find(i + 1 - start))] = find(i - start);
+    // The blocks of glyphs of each cluster, in the runs' order; a cluster in two blocks gets none.
+    struct Block
+    {
+        size_t run = 0;
+        qsizetype first = 0, count = 0;
+        int cluster = -1;
+    };
+    std::vector<Block> blocks;
+    QHash<int, int> blocksOf;
+    for (size_t r = 0; r < size_t(runs.size()); ++r) {
+        const QList<quint32> glyphs = runs[qsizetype(r)].glyphIndexes();
+        const QList<QPointF> positions = runs[qsizetype(r)].positions();
+        for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
+            const auto c = charOf.constFind(keyOf(runs[qsizetype(r)].rawFont(), glyphs[k], positions[k]));
+            const int cluster = c == charOf.constEnd() ? -1 : find(*c);
+            if (!blocks.empty() && blocks.back().run == r && blocks.back().cluster == cluster && cluster >= 0) {
+                ++blocks.back().count;
+                continue;
+            }
+            blocks.push_back({r, k, 1, cluster});
+            if (cluster >= 0)
+                ++blocksOf[cluster];
+        }
+    }
+    for (const Block &b : blocks) {
+        if (b.cluster < 0 || blocksOf.value(b.cluster) != 1)
+            continue;
+        QString characters;
+        for (int i = 0; i < end - start; ++i)
+            if (find(i) == b.cluster)
+                characters += text[start + i];
+        out[b.run] << GlyphCluster{b.first, b.count, characters};
+    }
+    return out;
+}
+
 // Colour pictographs have no outlines a PDF can embed: they go in as images.
-void drawRun(QPainter &painter, QPointF origin, const QGlyphRun &run)
+void drawRun(QPainter &painter, QPointF origin, const QGlyphRun &run, const QList<GlyphCluster> &clusters = {})
 {
     const QRawFont font = run.rawFont();
     if (!isColorEmojiFamily(font.familyName())) {
+        if (GlyphCharacters *drawn = GlyphRecording::current())
+            drawn->addDrawn(run, clusters);
         painter.drawGlyphRun(origin, run);
         return;
     }
@@ -133,8 +224,10 @@ void keepPictographText(QPainter &painter, QPointF origin, const QTextLine &line
         run.setRawFont(raw);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        if (GlyphCharacters *drawn = GlyphRecording::current())
+        if (GlyphCharacters *drawn = GlyphRecording::current()) {
             drawn->add(run, cluster);
+            drawn->addDrawn(run, {});
+        }
         painter.save();
         painter.setOpacity(0);
         painter.drawGlyphRun(origin, run);
@@ -582,24 +675,27 @@ private:
                 const QTextLine line = paragraph.lineAt(l.index);
                 const QList<QGlyphRun> runs = visibleRuns(line, paragraph.text(), shaped->hiddenMarks);
                 const QPointF origin = at + QPointF(0, l.y + l.rise);
-                if (GlyphCharacters *drawn = GlyphRecording::current())
+                GlyphCharacters *drawn = GlyphRecording::current();
+                if (drawn)
                     for (const QGlyphRun &run : runs)
                         drawn->add(run, QStringView(paragraph.text()).mid(line.textStart(), line.textLength()));
+                const std::vector<QList<GlyphCluster>> clusters =
+                    drawn ? clustersOf(line, paragraph.text(), runs) : std::vector<QList<GlyphCluster>>(size_t(runs.size()));
                 const double s = 1 / shaped->scale;
                 const bool pictures = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun &run) {
                     return isColorEmojiFamily(run.rawFont().familyName());
                 });
                 if (shaped->scale == 1) {
-                    for (const QGlyphRun &run : runs)
-                        drawRun(painter, origin, run);
+                    for (qsizetype r = 0; r < runs.size(); ++r)
+                        drawRun(painter, origin, runs[r], clusters[size_t(r)]);
                     if (pictures)
                         keepPictographText(painter, origin, line, paragraph.text());
                 } else {
                     painter.save();
                     painter.translate(origin);
                     painter.scale(s, s);
-                    for (const QGlyphRun &run : runs)
-                        drawRun(painter, QPointF(0, 0), run);
+                    for (qsizetype r = 0; r < runs.size(); ++r)
+                        drawRun(painter, QPointF(0, 0), runs[r], clusters[size_t(r)]);
                     if (pictures)
                         keepPictographText(painter, QPointF(0, 0), line, paragraph.text());
                     painter.restore();

@@ -225,9 +225,10 @@ bool readSection(const QList<Token> &tokens, bool ranges, QList<Mapping> &out)
     return true;
 }
 
-// The map with choose's characters, written as single mappings; none where nothing changes or
-// the map cannot be read.
-std::optional<QByteArray> rewrittenMap(const QByteArray &cmap, const std::function<std::optional<char32_t>(char32_t)> &choose)
+// The map with codes' texts and, for the other codes, choose's characters, written as single
+// mappings; none where nothing changes or the map cannot be read.
+std::optional<QByteArray> rewrittenMap(const QByteArray &cmap, const std::function<std::optional<char32_t>(char32_t)> &choose,
+                                       const QHash<quint32, QString> &codes)
 {
     QList<Mapping> mappings;
     qsizetype first = -1, last = -1;
@@ -255,7 +256,14 @@ std::optional<QByteArray> rewrittenMap(const QByteArray &cmap, const std::functi
         pos = last = close + end.size();
     }
     bool changed = false;
+    QHash<quint32, QString> unmapped = codes;
     for (Mapping &m : mappings) {
+        if (const auto text = unmapped.constFind(m.code); text != unmapped.constEnd()) {
+            changed = changed || m.text != *text;
+            m.text = *text;
+            unmapped.erase(text);
+            continue;
+        }
         const QList<uint> units = m.text.toUcs4();
         if (units.size() != 1)
             continue;
@@ -265,8 +273,11 @@ std::optional<QByteArray> rewrittenMap(const QByteArray &cmap, const std::functi
         m.text = QString::fromUcs4(&*chosen, 1);
         changed = true;
     }
-    if (!changed)
+    for (auto it = unmapped.cbegin(); it != unmapped.cend(); ++it)
+        mappings << Mapping{it.key(), 4, it.value()};
+    if (!changed && unmapped.isEmpty())
         return std::nullopt;
+    std::sort(mappings.begin(), mappings.end(), [](const Mapping &a, const Mapping &b) { return a.code < b.code; });
     QByteArray sections;
     constexpr qsizetype kPerSection = 100; // a map's sections hold at most 100 entries
     for (qsizetype i = 0; i < mappings.size(); i += kPerSection) {
@@ -341,12 +352,297 @@ QByteArray baseFontBefore(const QByteArray &pdf, qsizetype pos)
     return name;
 }
 
+// ---- Objects and their streams ------------------------------------------------------------
+
+struct Stream
+{
+    qsizetype lengthFrom = 0; // the length's value ("12" or "12 0 R")
+    qsizetype lengthTo = 0;
+    qsizetype dataStart = 0;
+    qsizetype size = 0;
+    bool flate = false;
+};
+
+struct Objects
+{
+    const QByteArray &pdf;
+    const QHash<qint64, XrefEntry> &table;
+    qsizetype xrefAt = 0;
+
+    // Where the object starts (its number); -1 where the table does not hold it.
+    qsizetype at(qint64 object) const
+    {
+        const auto entry = table.constFind(object);
+        if (entry == table.constEnd() || !entry->inUse || entry->offset >= xrefAt)
+            return -1;
+        qsizetype pos = qsizetype(entry->offset);
+        return numberAt(pdf, pos) == object ? qsizetype(entry->offset) : -1;
+    }
+
+    // The object the byte at pos lies in; -1 where none is found.
+    qint64 holding(qsizetype pos) const
+    {
+        const qsizetype obj = pdf.lastIndexOf(" obj", pos);
+        if (obj < 0)
+            return -1;
+        qsizetype from = obj;
+        while (from > 0 && (pdf[from - 1] == ' ' || (pdf[from - 1] >= '0' && pdf[from - 1] <= '9')))
+            --from;
+        const auto number = numberAt(pdf, from);
+        return number ? *number : -1;
+    }
+
+    // The number an object holds ("12" in "12 0 obj 12 endobj").
+    std::optional<qint64> number(qint64 object) const
+    {
+        qsizetype pos = at(object);
+        if (pos < 0 || !numberAt(pdf, pos) || !numberAt(pdf, pos))
+            return std::nullopt;
+        pos = skipSpaces(pdf, pos);
+        if (!startsWith(pdf, pos, "obj"))
+            return std::nullopt;
+        pos += 3;
+        return numberAt(pdf, pos);
+    }
+
+    // The stream of the object, with a length of its own or in another object.
+    std::optional<Stream> stream(qint64 object) const
+    {
+        qsizetype pos = at(object);
+        if (pos < 0)
+            return std::nullopt;
+        const qsizetype dictEnd = pdf.indexOf("stream", pos);
+        const qsizetype length = pdf.indexOf("/Length", pos);
+        if (dictEnd < 0 || length < 0 || length > dictEnd)
+            return std::nullopt;
+        Stream out;
+        out.lengthFrom = skipSpaces(pdf, length + 7);
+        qsizetype lengthEnd = length + 7;
+        auto size = numberAt(pdf, lengthEnd);
+        qsizetype after = lengthEnd;
+        if (!size)
+            return std::nullopt;
+        if (numberAt(pdf, after)) {
+            after = skipSpaces(pdf, after);
+            if (!startsWith(pdf, after, "R"))
+                return std::nullopt;
+            lengthEnd = after + 1;
+            size = number(*size);
+            if (!size)
+                return std::nullopt;
+        }
+        out.lengthTo = lengthEnd;
+        const qsizetype filter = pdf.indexOf("/Filter", pos);
+        if (filter >= 0 && filter < dictEnd) {
+            if (!startsWith(pdf, skipSpaces(pdf, filter + 7), "/FlateDecode"))
+                return std::nullopt;
+            out.flate = true;
+        }
+        qsizetype dataStart = dictEnd + 6;
+        if (startsWith(pdf, dataStart, "\r\n"))
+            dataStart += 2;
+        else if (startsWith(pdf, dataStart, "\n"))
+            dataStart += 1;
+        else
+            return std::nullopt;
+        if (dataStart + *size > xrefAt)
+            return std::nullopt;
+        out.dataStart = dataStart;
+        out.size = qsizetype(*size);
+        return out;
+    }
+
+    // The BaseFont of a font object, a subset's tag left out; empty where it has none.
+    QByteArray baseFont(qint64 object) const
+    {
+        const qsizetype pos = at(object);
+        const qsizetype end = pos < 0 ? -1 : pdf.indexOf("endobj", pos);
+        const qsizetype key = pos < 0 ? -1 : pdf.indexOf("/BaseFont", pos);
+        if (key < 0 || end < 0 || key > end)
+            return {};
+        return baseFontBefore(pdf, key + 9);
+    }
+};
+
+// ---- The page contents' clusters ----------------------------------------------------------
+
 struct Edit
 {
     qsizetype from = 0;
     qsizetype to = 0;
     QByteArray with;
 };
+
+// The codes whose maps the drawn clusters give (by font object), and the contents marked with
+// the other clusters' texts.
+struct Marked
+{
+    QHash<qint64, QHash<quint32, QString>> codes;
+    std::vector<Edit> edits;
+};
+
+// A glyph the contents show: a line "x y Td <code> Tj" of a text object in a font.
+struct Shown
+{
+    qsizetype stream = 0; // of the contents, in their order
+    qsizetype line = 0;
+    qint64 font = 0;
+    quint32 code = 0;
+    qsizetype textObject = 0; // counted across the contents
+};
+
+Marked markedContents(const Objects &objects, const GlyphCharacters &drawn)
+{
+    const auto &faces = drawn.drawn();
+    if (std::none_of(faces.cbegin(), faces.cend(), [](const GlyphCharacters::Drawn &d) { return !d.clusters.empty(); }))
+        return {};
+    const QByteArray &pdf = objects.pdf;
+    // The pages' contents, in the order of the pages.
+    struct Content
+    {
+        Stream stream;
+        QList<QByteArray> lines;
+        QHash<qsizetype, QByteArray> before, after; // by line
+    };
+    std::vector<Content> contents;
+    for (qsizetype pos = pdf.indexOf("/Contents"); pos >= 0; pos = pdf.indexOf("/Contents", pos + 1)) {
+        qsizetype p = pos + 9;
+        const auto object = numberAt(pdf, p);
+        if (!object || !numberAt(pdf, p) || !startsWith(pdf, skipSpaces(pdf, p), "R"))
+            return {};
+        const auto stream = objects.stream(*object);
+        if (!stream)
+            return {};
+        QByteArray data = pdf.mid(stream->dataStart, stream->size);
+        if (stream->flate) {
+            // qUncompress takes zlib's data after its expected size, and grows where that is short.
+            const quint32 guess = quint32(std::min<qsizetype>(data.size() * 8 + 64, 1 << 26));
+            const char size[4] = {char(guess >> 24), char(guess >> 16), char(guess >> 8), char(guess)};
+            data = qUncompress(QByteArray(size, 4) + data);
+            if (data.isEmpty())
+                return {};
+        }
+        contents.push_back({*stream, data.split('\n'), {}, {}});
+    }
+
+    // The glyphs each font shows, in order.
+    QHash<QByteArray, QList<Shown>> shownBy;
+    QHash<qint64, QByteArray> nameOf;
+    qsizetype textObjects = 0;
+    for (qsizetype c = 0; c < qsizetype(contents.size()); ++c) {
+        std::optional<qint64> font;
+        for (qsizetype l = 0; l < contents[c].lines.size(); ++l) {
+            const QByteArray &line = contents[c].lines[l];
+            if (line == "BT")
+                ++textObjects;
+            if (line.startsWith("/F")) {
+                qsizetype p = 2;
+                font = numberAt(line, p);
+                if (font && !nameOf.contains(*font))
+                    nameOf.insert(*font, objects.baseFont(*font));
+            }
+            if (!line.endsWith("> Tj"))
+                continue;
+            const qsizetype open = line.lastIndexOf('<');
+            const auto code = open < 0 ? std::nullopt : codeOf(part(line, open + 1, line.size() - 4 - open - 1));
+            if (!font || !code)
+                return {};
+            shownBy[nameOf.value(*font)] << Shown{c, l, *font, *code, textObjects};
+        }
+    }
+
+    Marked out;
+    bool marked = false;
+    for (auto face = drawn.drawn().cbegin(); face != drawn.drawn().cend(); ++face) {
+        const QList<Shown> shown = shownBy.value(face.key());
+        const GlyphCharacters::Drawn &d = face.value();
+        if (shown.size() != qsizetype(d.glyphs.size()) || d.clusters.empty())
+            continue;
+        // Each code one glyph and each glyph one code of a font, else the contents are not
+        // the recorded glyphs.
+        QHash<QPair<qint64, quint32>, quint32> glyphOf;
+        QHash<QPair<qint64, quint32>, quint32> codeOf;
+        bool same = true;
+        for (qsizetype i = 0; i < shown.size() && same; ++i) {
+            const auto code = qMakePair(shown[i].font, shown[i].code);
+            const auto glyph = qMakePair(shown[i].font, d.glyphs[size_t(i)]);
+            same = glyphOf.value(code, d.glyphs[size_t(i)]) == d.glyphs[size_t(i)]
+                   && codeOf.value(glyph, shown[i].code) == shown[i].code;
+            glyphOf.insert(code, d.glyphs[size_t(i)]);
+            codeOf.insert(glyph, shown[i].code);
+        }
+        if (!same)
+            continue;
+        // A glyph that alone draws clusters reads as the most common of them.
+        QHash<QPair<qint64, quint32>, QHash<QString, int>> alone;
+        for (const GlyphCluster &cluster : d.clusters)
+            if (cluster.count == 1)
+                ++alone[qMakePair(shown[cluster.first].font, shown[cluster.first].code)][cluster.text];
+        QHash<QPair<qint64, quint32>, QString> mapped;
+        for (auto it = alone.cbegin(); it != alone.cend(); ++it) {
+            QString best;
+            int most = 0;
+            for (auto text = it->cbegin(); text != it->cend(); ++text)
+                if (text.value() > most || (text.value() == most && text.key() < best))
+                    best = text.key(), most = text.value();
+            mapped.insert(it.key(), best);
+            out.codes[it.key().first].insert(it.key().second, best);
+        }
+        // The other clusters marked with their texts, each with the word it stands in: a reader
+        // places a marked text from its first glyph to the end of its last, and a mark's glyph
+        // ends before the next cluster starts, which would read as a space.
+        const auto word = [&](size_t from) {
+            size_t to = from + 1;
+            const auto inWord = [&](size_t i) { return !d.clusters[i].text.trimmed().isEmpty(); };
+            if (!inWord(from))
+                return to;
+            while (to < d.clusters.size() && inWord(to)
+                   && d.clusters[to].first == d.clusters[to - 1].first + d.clusters[to - 1].count
+                   && shown[d.clusters[to].first].textObject == shown[d.clusters[from].first].textObject)
+                ++to;
+            return to;
+        };
+        for (size_t from = 0, to = 0; from < d.clusters.size(); from = to) {
+            to = word(from);
+            const GlyphCluster &head = d.clusters[from], &tail = d.clusters[to - 1];
+            const Shown &first = shown[head.first], &last = shown[tail.first + tail.count - 1];
+            QString text;
+            bool read = true;
+            for (size_t i = from; i < to; ++i) {
+                const GlyphCluster &c = d.clusters[i];
+                text += c.text;
+                read = read && c.count == 1 && mapped.value(qMakePair(shown[c.first].font, shown[c.first].code)) == c.text;
+            }
+            if (read || first.stream != last.stream || first.textObject != last.textObject)
+                continue;
+            Content &content = contents[size_t(first.stream)];
+            content.before[first.line] += "/Span <</ActualText <FEFF" + hexOf(text) + ">>> BDC\n";
+            content.after[last.line] += "EMC\n";
+            marked = true;
+        }
+    }
+    if (!marked)
+        return out;
+    for (const Content &content : contents) {
+        if (content.before.isEmpty())
+            continue;
+        QByteArray data;
+        for (qsizetype l = 0; l < content.lines.size(); ++l) {
+            data += content.before.value(l) + content.lines[l];
+            if (l + 1 < content.lines.size())
+                data += '\n';
+            if (content.after.contains(l))
+                data += (l + 1 < content.lines.size() ? QByteArray() : QByteArray("\n")) + content.after.value(l);
+        }
+        if (content.stream.flate)
+            data = qCompress(data).mid(4);
+        out.edits.push_back({content.stream.lengthFrom, content.stream.lengthTo, QByteArray::number(data.size())});
+        out.edits.push_back({content.stream.dataStart, content.stream.dataStart + content.stream.size, data});
+    }
+    return out;
+}
+
+QByteArray rewritten(const QByteArray &pdf, const MapChoice &choose, const GlyphCharacters *drawn);
 
 } // namespace
 
@@ -368,6 +664,23 @@ void GlyphCharacters::add(const QGlyphRun &run, QStringView text)
             own->characters[glyph].insert(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode());
         }
         i += count;
+    }
+}
+
+void GlyphCharacters::addDrawn(const QGlyphRun &run, const QList<GlyphCluster> &clusters)
+{
+    const QRawFont font = run.rawFont();
+    if (!font.isValid())
+        return;
+    Drawn &d = m_drawn[face(font).pdfName];
+    const qsizetype offset = qsizetype(d.glyphs.size());
+    const QList<quint32> glyphs = run.glyphIndexes();
+    d.glyphs.insert(d.glyphs.end(), glyphs.cbegin(), glyphs.cend());
+    for (GlyphCluster cluster : clusters) {
+        if (cluster.first < 0 || cluster.count < 1 || cluster.first + cluster.count > glyphs.size())
+            continue;
+        cluster.first += offset;
+        d.clusters.push_back(std::move(cluster));
     }
 }
 
@@ -423,6 +736,18 @@ GlyphCharacters *GlyphRecording::current()
 
 QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose)
 {
+    return rewritten(pdf, choose, nullptr);
+}
+
+QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose, const GlyphCharacters &drawn)
+{
+    return rewritten(pdf, choose, &drawn);
+}
+
+namespace {
+
+QByteArray rewritten(const QByteArray &pdf, const MapChoice &choose, const GlyphCharacters *drawn)
+{
     const qsizetype startxref = pdf.lastIndexOf("startxref");
     if (startxref < 0)
         return pdf;
@@ -434,10 +759,17 @@ QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose)
     const auto table = xrefTable(pdf, qsizetype(*xrefAt));
     if (!table)
         return pdf;
+    const Objects objects{pdf, *table, qsizetype(*xrefAt)};
 
-    // The maps the fonts name, each once, with the name of the font that names it.
+    Marked marked;
+    if (drawn)
+        marked = markedContents(objects, *drawn);
+    std::vector<Edit> edits = std::move(marked.edits);
+
+    // The maps the fonts name, each once, with the font that names it.
     QList<qint64> maps;
     QHash<qint64, QByteArray> fontOf;
+    QHash<qint64, qint64> fontObjectOf;
     for (qsizetype pos = pdf.indexOf("/ToUnicode"); pos >= 0; pos = pdf.indexOf("/ToUnicode", pos + 1)) {
         qsizetype p = pos + 10;
         const auto object = numberAt(pdf, p);
@@ -446,44 +778,21 @@ QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose)
         if (reference && !maps.contains(*object)) {
             maps << *object;
             fontOf.insert(*object, baseFontBefore(pdf, pos));
+            fontObjectOf.insert(*object, objects.holding(pos));
         }
     }
-    std::vector<Edit> edits;
     for (const qint64 object : maps) {
         const QByteArray font = fontOf.value(object);
         const auto chooseHere = [&choose, &font](char32_t mapped) { return choose(font, mapped); };
-        const auto entry = table->constFind(object);
-        if (entry == table->constEnd() || !entry->inUse || entry->offset >= *xrefAt)
+        const auto stream = objects.stream(object);
+        if (!stream)
             continue;
-        qsizetype pos = qsizetype(entry->offset);
-        const auto number = numberAt(pdf, pos);
-        if (number != object)
-            continue;
-        const qsizetype dictEnd = pdf.indexOf("stream", pos);
-        const qsizetype length = pdf.indexOf("/Length", pos);
-        if (dictEnd < 0 || length < 0 || length > dictEnd)
-            continue;
-        qsizetype lengthEnd = length + 7;
-        const auto size = numberAt(pdf, lengthEnd);
-        qsizetype after = lengthEnd;
-        // An indirect length ("/Length 12 0 R") is not rewritten here.
-        if (!size || numberAt(pdf, after))
-            continue;
-        qsizetype dataStart = dictEnd + 6;
-        if (startsWith(pdf, dataStart, "\r\n"))
-            dataStart += 2;
-        else if (startsWith(pdf, dataStart, "\n"))
-            dataStart += 1;
-        else
-            continue;
-        if (dataStart + *size > *xrefAt)
-            continue;
-        const auto map = rewrittenMap(pdf.mid(dataStart, *size), chooseHere);
+        const auto map = rewrittenMap(pdf.mid(stream->dataStart, stream->size), chooseHere,
+                                      marked.codes.value(fontObjectOf.value(object, -1)));
         if (!map)
             continue;
-        const qsizetype digitsStart = skipSpaces(pdf, length + 7);
-        edits.push_back({digitsStart, lengthEnd, QByteArray::number(map->size())});
-        edits.push_back({dataStart, dataStart + qsizetype(*size), *map});
+        edits.push_back({stream->lengthFrom, stream->lengthTo, QByteArray::number(map->size())});
+        edits.push_back({stream->dataStart, stream->dataStart + stream->size, *map});
     }
     if (edits.empty())
         return pdf;
@@ -516,5 +825,7 @@ QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose)
     out += part(pdf, digitsAt + xrefDigits);
     return out;
 }
+
+} // namespace
 
 } // namespace pdf

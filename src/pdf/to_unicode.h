@@ -5,6 +5,12 @@
 // "门" (U+95E8) reads back as the radical "⻔" (U+2ED4) and "一" as "⼀". The characters a
 // document's text drew with each glyph are recorded while it is painted, and the maps are
 // rewritten to name those.
+//
+// Where one glyph draws several characters (a conjunct) or a cluster's glyphs stand in another
+// order than its characters (the i-sign before its consonant), a glyph's single character cannot
+// give the text: the shaper's clusters are recorded with the glyphs in the order they are drawn,
+// a glyph drawing a whole cluster alone is mapped to the cluster's characters, and every other
+// cluster's glyphs are marked in the page's content with the cluster's text (/ActualText).
 
 #include <QByteArray>
 #include <QHash>
@@ -19,6 +25,14 @@
 class QGlyphRun;
 
 namespace pdf {
+
+// The glyphs first..first+count of a run, which draw text together.
+struct GlyphCluster
+{
+    qsizetype first = 0;
+    qsizetype count = 0;
+    QString text;
+};
 
 // The characters a text drew with each glyph of each face.
 class GlyphCharacters
@@ -35,7 +49,19 @@ public:
     // are asked alone where there are any.
     std::optional<char32_t> drawnFor(char32_t mapped, QByteArrayView font = {}) const;
 
-    bool isEmpty() const { return m_faces.empty(); }
+    // A run as the file draws it, in painting order, with the clusters of its glyphs where the
+    // shaper's are known (glyphs of no cluster are read by their maps alone).
+    void addDrawn(const QGlyphRun &run, const QList<GlyphCluster> &clusters);
+
+    // The glyphs drawn with the face of this PDF name, in painting order, and their clusters.
+    struct Drawn
+    {
+        std::vector<quint32> glyphs;
+        std::vector<GlyphCluster> clusters; // in the order of their glyphs
+    };
+    const QHash<QByteArray, Drawn> &drawn() const { return m_drawn; }
+
+    bool isEmpty() const { return m_faces.empty() && m_drawn.isEmpty(); }
 
 private:
     struct Face
@@ -47,6 +73,7 @@ private:
     Face &face(const QRawFont &font);
 
     std::vector<Face> m_faces;
+    QHash<QByteArray, Drawn> m_drawn;
 };
 
 // While one lives, the PDF text painted on this thread is recorded in its GlyphCharacters.
@@ -71,5 +98,11 @@ private:
 // cross-reference table with them). A file whose maps or table cannot be read comes back as it is.
 using MapChoice = std::function<std::optional<char32_t>(QByteArrayView font, char32_t mapped)>;
 QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose);
+
+// As above, and with the drawn clusters' text: each glyph that alone draws a cluster mapped to
+// the cluster's characters (to the most common where it draws several), and every other cluster
+// of the page contents marked with its text. Where a font's glyphs in the contents are not the
+// ones recorded for its face, that font keeps its maps and contents.
+QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose, const GlyphCharacters &drawn);
 
 } // namespace pdf

@@ -1,5 +1,7 @@
 #include "screens/part_finder_lite.h"
 
+#include "screens/stored_list_rule.h"
+
 #include "core/ordered_json.h"
 #include "core/release_later.h"
 #include "core/text_cut.h"
@@ -220,11 +222,16 @@ void appendEntry(QString &out, const HistoryItem &item)
 
 } // namespace
 
-QString historyToJson(const History &history)
+QString historyToJson(const History &history, const QStringList &others)
 {
     // The compact text QJsonDocument writes, in one pass: a stored entry may be megabytes long,
     // a store may hold a million entries, and the history is written at every search.
-    return core::json::arrayText(history.size(), [&history](QString &out, qsizetype i) { appendEntry(out, history[i]); });
+    return core::json::arrayText(history.size() + others.size(), [&](QString &out, qsizetype i) {
+        if (i < history.size())
+            appendEntry(out, history[i]);
+        else
+            out += others[i - history.size()];
+    });
 }
 
 struct SearchHistory::Filter
@@ -309,7 +316,8 @@ void letGo(std::shared_ptr<const History> items)
 
 } // namespace
 
-SearchHistory::SearchHistory(History items)
+SearchHistory::SearchHistory(History items, QStringList others)
+    : m_others(std::move(others))
 {
     m_size = items.size();
     if (m_size == 0)
@@ -482,8 +490,13 @@ std::function<QString()> SearchHistory::writer() const
         parts.push_back({block.items, block.from});
         starts.push_back(starts.back() + block.size());
     }
-    return [parts = std::move(parts), starts = std::move(starts)] {
-        return core::json::arrayText(starts.back(), [&](QString &out, qsizetype i) {
+    return [parts = std::move(parts), starts = std::move(starts), others = m_others] {
+        const qsizetype entries = starts.back();
+        return core::json::arrayText(entries + others.size(), [&](QString &out, qsizetype i) {
+            if (i >= entries) {
+                out += others[i - entries];
+                return;
+            }
             const std::size_t b = std::size_t(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin()) - 1;
             appendEntry(out, (*parts[b].items)[parts[b].from + i - starts[b]]);
         });
@@ -497,7 +510,11 @@ using core::json::isSpace;
 class HistoryReader::Machine
 {
 public:
-    explicit Machine(QString text) : m_text(std::move(text)) {}
+    explicit Machine(QString text)
+        : m_text(std::move(text))
+        , m_mode(stored_lists::isBlank(m_text) ? Mode::Finished : Mode::Start)
+    {
+    }
 
     bool read(qsizetype budget)
     {
@@ -514,16 +531,18 @@ public:
     // A text found unreadable is read to its end.
     double progress() const { return done() ? 1.0 : m_text.isEmpty() ? 0.0 : double(m_pos) / double(m_text.size()); }
 
-    std::optional<History> take(bool *skipped, bool keepReadable)
+    std::optional<History> take(bool *damaged, bool keepReadable, QStringList *others)
     {
-        if (skipped)
-            *skipped = m_skipped;
+        if (damaged)
+            *damaged = false;
         if (m_mode != Mode::Finished) {
-            if (!keepReadable || m_out.isEmpty())
+            if (!keepReadable || (m_out.isEmpty() && m_others.isEmpty()))
                 return std::nullopt;
-            if (skipped)
-                *skipped = true;
+            if (damaged)
+                *damaged = true;
         }
+        if (others)
+            *others = std::move(m_others);
         // A list this program wrote is newest first already: a million entries are not sorted
         // again at the end of their read.
         if (!m_newestFirst)
@@ -550,14 +569,11 @@ private:
     // What a text being read is for: a key (its first letters are kept), an entry's part number
     // (kept whole) or something else (only checked).
     enum class Role : quint8 { Other, Key, Mpn };
-    // A number as Qt's reader scans one (a sign, digits, a fraction, an exponent, each part
-    // optional), then takes it when it reads as a number.
-    enum class Num : quint8 { Begin, IntStart, IntDigits, AfterInt, Frac, ExpCheck, ExpSign, ExpDigits };
+    // A number as JSON writes one: a sign, digits (no leading zero), a fraction and an exponent,
+    // each with a digit at least.
+    enum class Num : quint8 { Begin, IntStart, IntDigits, AfterInt, FracFirst, Frac, ExpCheck, ExpSign, ExpFirst, ExpDigits };
     // The member of an entry whose value is read.
     enum class Member : quint8 { None, Mpn, Ts };
-
-    // As deep as the earlier reader (Qt's) went.
-    static constexpr qsizetype kMaxDepth = 1024;
 
     // Inside the object that is an element of the array.
     bool inEntry() const { return m_stack.size() == 2 && m_stack.back() == u'{'; }
@@ -570,8 +586,7 @@ private:
         const char16_t c = m_text.at(m_pos).unicode();
         switch (m_mode) {
         case Mode::Start:
-            // A byte order mark at the start, as Qt's reader took it.
-            if (isSpace(c) || (c == 0xFEFF && m_pos == 0)) {
+            if (isSpace(c)) {
                 ++m_pos;
             } else if (c == u'[') {
                 ++m_pos;
@@ -659,8 +674,13 @@ private:
 
     void beginValue(char16_t c)
     {
+        if (qsizetype(m_stack.size()) > core::json::kMaxDepth) {
+            fail();
+            return;
+        }
         if (m_stack.size() == 1) {
             // An element of the array: an entry when it is an object with both members.
+            m_elementStart = m_pos;
             m_elementIsObject = c == u'{';
             m_hasMpn = false;
             m_hasTs = false;
@@ -683,10 +703,6 @@ private:
         }
         ++m_pos;
         if (c == u'[' || c == u'{') {
-            if (qsizetype(m_stack.size()) >= kMaxDepth) {
-                fail();
-                return;
-            }
             m_stack.push_back(c);
             m_mode = c == u'[' ? Mode::ArrayFirst : Mode::ObjectFirst;
         } else if (c == u'"') {
@@ -716,8 +732,10 @@ private:
         if (m_elementIsObject && m_hasMpn && m_hasTs) {
             m_newestFirst = m_newestFirst && (m_out.isEmpty() || m_out.back().ts >= m_ts);
             m_out.append(HistoryItem{std::move(m_mpn), m_ts});
-        } else
-            m_skipped = true;
+        } else {
+            // No entry, no damage: kept as it was.
+            m_others.append(stored_lists::keptElement(QStringView(m_text).sliced(m_elementStart, m_pos - m_elementStart)));
+        }
         m_elementIsObject = false;
         m_mpn = QString();
     }
@@ -753,7 +771,7 @@ private:
                 const qsizetype run = m_pos;
                 while (m_pos < limit) {
                     const char16_t c = m_text.at(m_pos).unicode();
-                    if (c == u'"' || c == u'\\')
+                    if (c == u'"' || c == u'\\' || c < 0x20)
                         break;
                     ++m_pos;
                 }
@@ -764,6 +782,11 @@ private:
                 const char16_t c = m_text.at(m_pos++).unicode();
                 if (c == u'"') {
                     stringEnded();
+                    return;
+                }
+                // A control character stands in a text only escaped.
+                if (c < 0x20) {
+                    fail();
                     return;
                 }
                 m_escape = -1; // a backslash
@@ -835,6 +858,8 @@ private:
                     m_num = Num::AfterInt;
                     return takeDigit(c);
                 }
+                if (!digit)
+                    return fail();
                 m_num = Num::IntDigits;
                 continue;
             case Num::IntDigits:
@@ -844,10 +869,15 @@ private:
                 continue;
             case Num::AfterInt:
                 if (c == u'.') {
-                    m_num = Num::Frac;
+                    m_num = Num::FracFirst;
                     return takeDigit(c);
                 }
                 m_num = Num::ExpCheck;
+                continue;
+            case Num::FracFirst:
+                if (!digit)
+                    return fail();
+                m_num = Num::Frac;
                 continue;
             case Num::Frac:
                 if (digit) {
@@ -865,9 +895,14 @@ private:
                 }
                 return numberEnded();
             case Num::ExpSign:
-                m_num = Num::ExpDigits;
+                m_num = Num::ExpFirst;
                 if (c == u'+' || c == u'-')
                     return takeDigit(c);
+                continue;
+            case Num::ExpFirst:
+                if (!digit)
+                    return fail();
+                m_num = Num::ExpDigits;
                 continue;
             case Num::ExpDigits:
                 if (digit)
@@ -883,8 +918,9 @@ private:
         ++m_pos;
     }
 
-    // The character after the number is read again as what follows a value. Integers as Qt's
-    // reader kept them: read as a 64-bit integer, else as a double that is one exactly.
+    // The character after the number is read again as what follows a value. An integer is one
+    // read as a 64-bit integer, else as a double that is one exactly; a number beyond a double's
+    // range is a number still, and no integer.
     void numberEnded()
     {
         bool ok = false;
@@ -896,9 +932,7 @@ private:
         }
         if (!integer) {
             const double d = m_number.toDouble(&ok);
-            if (!ok)
-                return fail();
-            if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && d == std::floor(d)) {
+            if (ok && d >= -9223372036854775808.0 && d < 9223372036854775808.0 && d == std::floor(d)) {
                 value = qint64(d);
                 integer = true;
             }
@@ -936,10 +970,13 @@ private:
     QString m_mpn;
     qint64 m_ts = 0;
 
+    qsizetype m_elementStart = 0;
+
     History m_out;
+    // The elements that are no entries, as they are written back.
+    QStringList m_others;
     // No entry read so far is newer than the one before it.
     bool m_newestFirst = true;
-    bool m_skipped = false;
 };
 
 HistoryReader::HistoryReader(QString text)
@@ -964,16 +1001,16 @@ double HistoryReader::progress() const
     return m->progress();
 }
 
-std::optional<History> HistoryReader::take(bool *skipped, bool keepReadable)
+std::optional<History> HistoryReader::take(bool *damaged, bool keepReadable, QStringList *others)
 {
-    return m->take(skipped, keepReadable);
+    return m->take(damaged, keepReadable, others);
 }
 
-std::optional<History> historyFromJson(const QString &text, bool *skipped)
+std::optional<History> historyFromJson(const QString &text, QStringList *others)
 {
     HistoryReader reader(text);
     reader.read(text.size());
-    return reader.take(skipped);
+    return reader.take(nullptr, false, others);
 }
 
 QString formatTime(const QDateTime &time)

@@ -82,8 +82,9 @@ class SearchHistory
 {
 public:
     SearchHistory() = default;
-    // The list as read, shared by its blocks, not copied.
-    explicit SearchHistory(History items);
+    // The list as read, shared by its blocks, not copied, with the stored elements that are no
+    // entries (kept as they were, written back after the entries).
+    explicit SearchHistory(History items, QStringList others = {});
 
     qsizetype size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
@@ -93,6 +94,7 @@ public:
     // As withSearch.
     void search(const QString &mpn, qint64 now);
     History toList() const;
+    const QStringList &others() const { return m_others; }
     // The stored form (historyToJson of the list as it is now), made when called, on any thread.
     std::function<QString()> writer() const;
 
@@ -113,21 +115,22 @@ private:
 
     std::deque<Block> m_blocks;
     qsizetype m_size = 0;
+    QStringList m_others;
 };
 
-// The stored form: a compact JSON array of {"mpn", "ts"} objects in list order.
-QString historyToJson(const History &history);
+// The stored form: a compact JSON array of {"mpn", "ts"} objects in list order, then the
+// stored elements that are no entries.
+QString historyToJson(const History &history, const QStringList &others = {});
 
-// The stored form read back whole, newest first (equal times keep their stored order). An element that is not a valid entry is skipped (and `skipped`, when given, says so);
-// nullopt when the text is not a JSON array at all.
-std::optional<History> historyFromJson(const QString &text, bool *skipped = nullptr);
+// The stored form read back whole, newest first (equal times keep their stored order); the
+// elements that are no entries go to `others`, when given, as they are written back; nullopt
+// when the text is not a JSON array by the stored lists' rule (screens/stored_list_rule.h).
+std::optional<History> historyFromJson(const QString &text, QStringList *others = nullptr);
 
 // Reads the stored form as historyFromJson does, a slice of the text at a time, so that a text
-// of megabytes is read over many short steps. It takes what the reader of earlier runs (Qt's)
-// took: a JSON array of any JSON values, its numbers and texts read as loosely as that reader did
-// (".5", "1.", unescaped control characters), but no escape JSON does not define. An entry is an
-// object whose last "mpn" member is a text and whose last "ts" member a number that is a 64-bit
-// integer (7, 7.0 and 7e0 alike).
+// of megabytes is read over many short steps, by the stored lists' rule (screens/stored_list_rule.h).
+// An entry is an object whose last "mpn" member is a text and whose last "ts" member a number
+// that is a 64-bit integer (7, 7.0 and 7e0 alike); any other element is no damage.
 class HistoryReader
 {
 public:
@@ -141,10 +144,10 @@ public:
     bool done() const;
     // How much of the text is read, from 0 to 1.
     double progress() const;
-    // Once done: the history, newest first, or nullopt when the text is not a JSON array;
-    // `skipped` says whether an element was no entry. With `keepReadable`, an array found damaged
-    // after entries that read well gives those entries, and `skipped` says so.
-    std::optional<History> take(bool *skipped = nullptr, bool keepReadable = false);
+    // Once done: the history, newest first, or nullopt when the text is not a JSON array, and the
+    // elements that are no entries in `others`. With `keepReadable`, an array found damaged after
+    // elements that read well gives those, and `damaged` says so.
+    std::optional<History> take(bool *damaged = nullptr, bool keepReadable = false, QStringList *others = nullptr);
 
 private:
     class Machine;

@@ -695,11 +695,13 @@ void PartFinderLiteScreen::handOnSearches()
                 return false;
             // Where the list turns out damaged, what could be read of it is written with the
             // searches (the list itself kept aside): the page that would have shown it has gone.
-            bool skipped = false;
-            std::optional<History> loaded = std::exchange(rest->reader, {})->take(&skipped, true);
-            rest->unreadable = !loaded || skipped;
+            bool damaged = false;
+            QStringList others;
+            std::optional<History> loaded = std::exchange(rest->reader, {})->take(&damaged, true, &others);
+            rest->unreadable = !loaded || damaged;
             if (loaded)
-                core::releaseLater(std::exchange(rest->history, part_finder::SearchHistory(std::move(*loaded))));
+                core::releaseLater(std::exchange(
+                    rest->history, part_finder::SearchHistory(std::move(*loaded), std::move(others))));
             return true;
         },
         [rest, key] {
@@ -827,7 +829,7 @@ void PartFinderLiteScreen::loadHistory()
         const std::optional<QString> stored = store.getString(key);
         // Not a text: unreadable, left as it is until the first write keeps a copy.
         if (!stored) {
-            historyRead(std::nullopt, false);
+            historyRead(std::nullopt, false, {});
             return;
         }
         text = *stored;
@@ -843,24 +845,25 @@ void PartFinderLiteScreen::readHistorySlice()
         return;
     if (m_reader->read(kHistorySlice)) {
         // A damaged list shows the searches read before the damage, as a write handed on keeps them.
-        bool skipped = false;
-        std::optional<History> loaded = std::exchange(m_reader, {})->take(&skipped, true);
-        historyRead(std::move(loaded), skipped);
+        bool damaged = false;
+        QStringList others;
+        std::optional<History> loaded = std::exchange(m_reader, {})->take(&damaged, true, &others);
+        historyRead(std::move(loaded), damaged, std::move(others));
         return;
     }
     refresh();
     m_readTimer->start();
 }
 
-void PartFinderLiteScreen::historyRead(std::optional<History> loaded, bool skipped)
+void PartFinderLiteScreen::historyRead(std::optional<History> loaded, bool damaged, QStringList others)
 {
     m_historyLoaded = true;
-    m_storedUnreadable = !loaded || skipped;
+    m_storedUnreadable = !loaded || damaged;
     if (m_storedUnreadable && !std::exchange(m_unreadableTold, true))
         saved_lists::tellUnreadable(this);
     // What could not be read leaves the list as it was.
     if (loaded)
-        core::releaseLater(std::exchange(m_history, part_finder::SearchHistory(std::move(*loaded))));
+        core::releaseLater(std::exchange(m_history, part_finder::SearchHistory(std::move(*loaded), std::move(others))));
     const History searches = std::exchange(m_searchesDuringLoad, {});
     for (const HistoryItem &search : searches)
         m_history.search(search.mpn, search.ts);

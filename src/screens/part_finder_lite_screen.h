@@ -60,8 +60,9 @@ private:
     void readHistorySlice();
     // The searches made while the stored history is read, handed on as the page closes.
     void handOnSearches();
-    // The stored history as read (nullopt: not readable), and whether entries were skipped.
-    void historyRead(std::optional<part_finder::History> loaded, bool skipped);
+    // The stored history as read (nullopt: not readable), whether the text was found damaged
+    // after the entries read, and the stored elements that are no entries.
+    void historyRead(std::optional<part_finder::History> loaded, bool damaged, QStringList others);
     // Reads the rest of the stored history at once (before a change that must start from it).
     void finishLoadingNow();
     void deleteHistoryItem(int index);

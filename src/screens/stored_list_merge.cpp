@@ -111,14 +111,15 @@ void appendMissing(List &to, const List &from)
             to.push_back(item);
 }
 
-// A stored history: none is an empty one; nullopt when it cannot be read as one.
-std::optional<part_finder::History> historyOf(const std::optional<QVariant> &value, bool *skipped = nullptr)
+// A stored history: none is an empty one; nullopt when it cannot be read as one. The elements
+// that are no entries go to `others`.
+std::optional<part_finder::History> historyOf(const std::optional<QVariant> &value, QStringList *others = nullptr)
 {
     if (!value)
         return part_finder::History();
     if (value->typeId() != QMetaType::QString)
         return std::nullopt;
-    return part_finder::historyFromJson(value->toString(), skipped);
+    return part_finder::historyFromJson(value->toString(), others);
 }
 
 QString historyText(const part_finder::HistoryItem &item)
@@ -132,12 +133,13 @@ std::optional<QVariant> joinHistories(const std::optional<QVariant> &base, const
                                       const std::optional<QVariant> &mine)
 {
     using part_finder::History;
-    bool skipped = false;
-    const std::optional<History> their = historyOf(theirs, &skipped), own = historyOf(mine);
+    QStringList theirOthers, myOthers;
+    const std::optional<History> their = historyOf(theirs, &theirOthers), own = historyOf(mine, &myOthers);
     // What cannot be read as a history is not joined: the later write stands.
-    if (!their || skipped || !own)
+    if (!their || !own)
         return mine;
-    const History from = historyOf(base).value_or(History());
+    QStringList baseOthers;
+    const History from = historyOf(base, &baseOthers).value_or(History());
     const auto lists = [](const History &h, QStringList &texts, QStringList &keys) {
         for (const part_finder::HistoryItem &item : h) {
             texts << historyText(item);
@@ -160,9 +162,13 @@ std::optional<QVariant> joinHistories(const std::optional<QVariant> &base, const
     joined.reserve(qsizetype(order.size()));
     for (const auto &[own, index] : order)
         joined.append(at(own, index));
-    if (joined.isEmpty() && !mine)
+    // The elements that are no entries: this run's, and those the other run added.
+    for (const QString &other : std::as_const(theirOthers))
+        if (!myOthers.contains(other) && !baseOthers.contains(other))
+            myOthers.append(other);
+    if (joined.isEmpty() && myOthers.isEmpty() && !mine)
         return std::nullopt;
-    return QVariant(part_finder::historyToJson(joined));
+    return QVariant(part_finder::historyToJson(joined, myOthers));
 }
 
 std::optional<QVariant> joinFlangeRecords(const std::optional<QVariant> &base, const std::optional<QVariant> &theirs,

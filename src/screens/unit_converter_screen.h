@@ -38,11 +38,10 @@ private:
     class SwapButton;
     class UnitRow;
 
-    // A unit with its value as last computed; the label stays in the language of that moment.
+    // A unit with its value as last computed; its label is shown in the page's language.
     struct UnitResult
     {
         core::UnitDef unit;
-        QString label;
         double value;
     };
 

@@ -117,6 +117,8 @@ TEST(PrintedPdf, APrinterPrintingToAFileGivesTheSavedText)
         {"Arabic", {u"تقرير اختبار تسرب الصمام"_qs, u"الانحراف -0.0138 Ω"_qs}, Qt::RightToLeft},
         {"pictographs", {u"🚨 Alarm"_qs, u"Record added ✅"_qs, u"📌 Note: 🔧 torque"_qs, u"⚠ Voc_cold ℹ"_qs}},
         {"Arabic with a pictograph", {u"🚨 في انتظار إدخال قيمة القياس"_qs}, Qt::RightToLeft},
+        // Conjuncts, half forms, the i-sign before its consonant, the reph after its letter.
+        {"Devanagari", {u"ZOZAZE वाल्व लीकेज टेस्ट रिपोर्ट"_qs, u"निर्माता: प्रकार / मॉडल, रेटिंग"_qs}},
         {"undrawn", {undrawn, beyond}},
     };
     int n = 0;
@@ -139,15 +141,16 @@ TEST(PrintedPdf, APrinterPrintingToAFileGivesTheSavedText)
 }
 
 // The valve-leakage report from its page's PDF button, through Qt's print dialog to a file: in
-// Chinese ("阀门" in its title, ❗ in its status) and in Arabic (🚨 in its status), the file reads
-// back what the saved report does.
+// Chinese ("阀门" in its title, ❗ in its status), in Arabic (🚨 in its status) and in Hindi (its
+// title and labels in conjuncts, i-signs and rephs), the file reads back what the saved report
+// does.
 TEST(PrintedPdf, AReportPrintedThroughTheDialogReadsAsSaved)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     platform::FakeShareService share;
     const platform::ScopedShareService scopedShare(share);
-    for (const QString &language : {u"zh"_qs, u"ar"_qs}) {
+    for (const QString &language : {u"zh"_qs, u"ar"_qs, u"hi"_qs}) {
         SCOPED_TRACE(qPrintable(language));
         screen_test::setLanguage(language);
         QGuiApplication::setLayoutDirection(language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
@@ -165,7 +168,11 @@ TEST(PrintedPdf, AReportPrintedThroughTheDialogReadsAsSaved)
         const QStringList lines = poppler::lines(printed);
         EXPECT_EQ(lines, poppler::lines(service.saved));
         const QString text = lines.join(u'\n');
-        if (language == u"zh") {
+        if (language == u"hi") {
+            const AppLocalizations &l = AppLocalizations::of();
+            for (const QString &words : {l.pdf_title(), l.type_model(), l.manufacturer(), l.rating()})
+                EXPECT_TRUE(text.contains(words)) << qPrintable(words) << " in " << qPrintable(text);
+        } else if (language == u"zh") {
             EXPECT_TRUE(text.contains(u"阀门泄漏试验报告"_qs)) << qPrintable(text);
             EXPECT_FALSE(text.contains(QChar(0x2ED4))) << qPrintable(text);
         } else {

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -117,9 +116,7 @@ TEST(SystemDialogs, ThePrintDialogGivesTheKeyboardBackToItsOpener)
         service.printPdf([](const pdf::PageFormat &) { return pdf::Document(); }, u"Report"_qs);
         closer.stop();
         EXPECT_TRUE(seen);
-        const QDeadlineTimer deadline(5000);
-        while ((!window.isActiveWindow() || QApplication::focusWidget() != opener) && !deadline.hasExpired())
-            QTest::qWait(10);
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return window.isActiveWindow() && QApplication::focusWidget() == opener; }));
         EXPECT_TRUE(window.isActiveWindow());
         EXPECT_EQ(QApplication::focusWidget(), opener);
     }

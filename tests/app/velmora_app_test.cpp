@@ -5,10 +5,13 @@
 #include "screens/hub_screen.h"
 #include "screens/main_menu_screen.h"
 #include "support/drawn_text.h"
+#include "support/menu_gaps.h"
 #include "support/ui_driver.h"
 #include "ui/overlays/bottom_sheet.h"
 #include "ui/overlays/date_picker.h"
 #include "ui/overlays/dialog.h"
+#include "ui/overlays/time_picker.h"
+#include "ui/fields/text_field.h"
 #include "ui/controls/hub_button.h"
 #include "ui/frame/language_menu_action.h"
 #include "ui/kernel/page_stack_scope.h"
@@ -17,6 +20,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QApplication>
 #include <QIcon>
@@ -29,10 +33,12 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -120,6 +126,25 @@ bool showActive(Navigator &nav, ui::ToolScreen *root, int height)
     return true;
 }
 
+// Opens the widget's context menu as a right click does (the menu may run a loop of its own),
+// hands the menu to look once it shows and closes it.
+void lookAtContextMenu(QWidget *target, const std::function<void(QMenu *)> &look)
+{
+    bool looked = false;
+    QTimer::singleShot(0, target, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_TRUE(menu && QTest::qWaitForWindowExposed(menu)) << "no menu shown";
+        if (menu) {
+            look(menu);
+            menu->close();
+        }
+        looked = true;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), target->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(target, &event);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looked; }, 10000));
+}
+
 class VelmoraAppTest : public ::testing::Test
 {
 protected:
@@ -145,7 +170,7 @@ TEST_F(VelmoraAppTest, TheWindowHasTheProgramsIcon)
     VelmoraApp app;
     app.show();
     const auto programs = [](const QIcon &icon) { return !icon.isNull() && icon.availableSizes().size() == 4; };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return programs(app.windowIcon()); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programs(app.windowIcon()); }, testing_ui::kHangGuardMs));
     const QIcon icon = app.windowIcon();
     for (const int size : {48, 64, 128, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
@@ -324,6 +349,55 @@ TEST_F(VelmoraAppTest, ToolkitTextsFollowTheLanguage)
     localizationController().setLocale(Locale(u"de"_qs));
     EXPECT_EQ(page->locale().language(), QLocale::German);
     EXPECT_EQ(QLocale().language(), QLocale::German);
+}
+
+// A field's menu reads in the page's direction with each label apart from its shortcut, as
+// drawn, also a number field's and the time picker's, whose edits run left to right in every
+// language: through a switch to German and back.
+TEST_F(VelmoraAppTest, FieldMenusKeepEachLabelApartFromItsShortcutInEitherDirection)
+{
+    VelmoraApp app;
+    app.resize(800, 700);
+    app.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+    auto *page = new ProbeScreen;
+    auto *text = new ui::TextField(u"Tag"_qs);
+    auto *number = new ui::NumberField(u"Time zone"_qs);
+    page->layout()->addWidget(text);
+    page->layout()->addWidget(number);
+    app.navigator()->push(page);
+    text->setText(u"PV-3"_qs);
+    number->setText(u"3"_qs);
+    const auto apart = [&](QMenu *menu) {
+        EXPECT_EQ(menu->layoutDirection(), page->layoutDirection());
+        const QList<test::ShortcutGap> gaps = test::shortcutGaps(menu);
+        QStringList together;
+        for (const test::ShortcutGap &line : gaps)
+            if (!line.inked || line.gap < 8)
+                together << QString(line.text).replace(u'\t', u' ') + u" ("_qs + QString::number(line.gap) + u" px)"_qs;
+        EXPECT_GE(gaps.size(), 5);
+        EXPECT_TRUE(together.isEmpty()) << qPrintable(together.join(u", "));
+    };
+    for (const char *lang : {"ar", "de", "ar"}) {
+        SCOPED_TRACE(lang);
+        localizationController().setLocale(Locale(QString::fromLatin1(lang)));
+        testing_ui::settle();
+        for (ui::TextField *field : std::initializer_list<ui::TextField *>{text, number}) {
+            SCOPED_TRACE(field == text ? "text field" : "number field");
+            field->edit()->selectAll();
+            lookAtContextMenu(field->edit(), apart);
+        }
+        QTimer::singleShot(0, &app, [&] {
+            ui::ModalLayer *layer = ui::ModalLayer::top(&app);
+            ASSERT_TRUE(layer);
+            auto *clock = layer->findChild<QTimeEdit *>();
+            ASSERT_TRUE(clock);
+            SCOPED_TRACE("time picker");
+            lookAtContextMenu(clock, apart);
+            QTest::keyClick(layer, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui::TimePicker::pick(page, QTime(9, 30), u"T"_qs), std::nullopt);
+    }
 }
 
 // At the window's smallest width the date picker shows every day number whole, in every

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
-build="$root/build/package/build"
+build="$root/build/package-build"
 stage="$root/build/package/stage"
 id="$(sed -n 's/^set(VELMORA_DESKTOP_ID \(.*\))$/\1/p' CMakeLists.txt)"
 failed=0

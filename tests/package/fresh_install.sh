@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 deb="$(realpath "${1:-$(ls build/package/velmora_*_amd64.deb)}")"
-build=build/package/build
+build=build/package-build
 probe="$build/packaging/linux/velmora_launch_probe.so"
 [ -f "$probe" ] || cmake --build "$build" --target velmora_launch_probe >/dev/null
 work="$(mktemp -d /tmp/velmora-fresh.XXXXXX)"

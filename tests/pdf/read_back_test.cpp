@@ -67,8 +67,21 @@ std::vector<Report> reports()
                    })),
                    {u"阀门泄漏试验报告"_qs, u"泄漏率: 0.05 Nl/min"_qs, u"结果: 合格"_qs},
                    {u"CJK"_qs}});
-    out.push_back({u"hi"_qs, onePage(column({text(u"परीक्षण सफल"_qs, {.size = 16}), text(u"✓ 4-20 mA"_qs)})),
-                   {u"✓ 4-20 mA"_qs}, {u"NotoSansDevanagari"_qs, u"Symbols2"_qs}});
+    // Conjuncts drawn as one glyph ("क्ष", "प्र"), half forms ("ल्"), the i-sign drawn before its
+    // consonant ("रि", "नि"), the reph after the letter it stands before ("र्ट", "र्मा").
+    const QStringList hindi = {u"ZOZAZE वाल्व लीकेज टेस्ट रिपोर्ट"_qs, u"प्रकार / मॉडल"_qs, u"निर्माता"_qs, u"रेटिंग"_qs,
+                               u"परीक्षण सफल"_qs, u"✓ 4-20 mA"_qs};
+    out.push_back({u"hi"_qs,
+                   onePage(column({
+                       text(hindi[0], {.size = 16, .bold = true, .color = QColor(0x0D, 0x47, 0xA1)}),
+                       text(hindi[1]),
+                       text(hindi[2]),
+                       text(hindi[3]),
+                       text(hindi[4], {.size = 16}),
+                       text(hindi[5]),
+                   })),
+                   hindi,
+                   {u"NotoSansDevanagari-Bold"_qs, u"NotoSansDevanagari-Regular"_qs, u"Symbols2"_qs}});
     // Characters no face draws (an unassigned one, an ideograph of CJK extension G, a private-use
     // one beyond the BMP) are boxes on the page and still the file's text.
     const QString undrawn = QString(QChar(0x0378)) + u"界阀门-01"_qs;

@@ -5,7 +5,10 @@
 #include "pdf/stand_in_face.h"
 #include "pdf/to_unicode.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
 
@@ -79,6 +82,41 @@ Document onePage(const QString &line)
     Document doc(Theme::withFonts(Font::fromFile(u":/fonts/NotoSans-Regular.ttf"_qs)));
     doc.addPage(Page{PageFormat::a4().withMargins(2 * kCm), [line](const PageContext &) { return text(line); }});
     return doc;
+}
+
+// The file's lines as pdftotext reads them in one of its modes ("" for reading order), spaces
+// squeezed.
+QStringList linesIn(const QByteArray &pdf, const QString &mode)
+{
+    const poppler::PdfFile file(pdf);
+    QStringList args{u"-enc"_qs, u"UTF-8"_qs, file.path(), u"-"_qs};
+    if (!mode.isEmpty())
+        args.prepend(mode);
+    QStringList out;
+    static const QRegularExpression spaces(u"\\s+"_qs);
+    for (QString l : QString::fromUtf8(poppler::run(u"pdftotext"_qs, args)).split(u'\n'))
+        if (!(l = l.replace(spaces, u" "_qs).trimmed()).isEmpty())
+            out << l;
+    return out;
+}
+
+// The file Qt's writer makes of the document's first page, as it is before its maps are
+// rewritten, its glyphs recorded in drawn.
+QByteArray writtenByQt(const Document &doc, GlyphCharacters &drawn)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        const GlyphRecording recording(drawn);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        doc.paintPage(0, painter);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -175,4 +213,38 @@ TEST(PdfToUnicode, TheStandInFaceMapsEachCharacterToABoxOfItsOwn)
         EXPECT_FALSE(face.pathForGlyph(glyphs.front()).isEmpty()) << uint(c);
     }
     EXPECT_EQ(face.glyphIndexesForString(u"A"_qs), QList<quint32>{0});
+}
+
+// Devanagari draws a conjunct as one glyph ("क्ष", "प्र", "श्री"), a half form before its
+// consonant ("ल्", "स्"), the i-sign before the consonant it follows ("रि", "हि") and the reph
+// after the letter it stands before ("र्ट", "र्मा"): each word reads back as written, in every
+// reading mode, beside Latin text, digits and punctuation, and with a glyph drawn alone in one
+// word and inside a cluster in another ("र", "ट").
+TEST(PdfToUnicode, DevanagariClustersReadBackAsTheirCharacters)
+{
+    const QString cases[] = {
+        u"ZOZAZE वाल्व लीकेज टेस्ट रिपोर्ट"_qs,
+        u"निर्माता: प्रकार / मॉडल, रेटिंग"_qs,
+        u"परीक्षण श्री हिंदी क्षत्रिय द्वार"_qs,
+        u"र रि र्ट ट टि, DN50 (4-20 mA) पास।"_qs,
+    };
+    for (const QString &line : cases) {
+        const QByteArray pdf = onePage(line).save();
+        for (const QString &mode : {QString(), u"-raw"_qs, u"-layout"_qs})
+            EXPECT_EQ(linesIn(pdf, mode).join(u'\n').toStdString(), line.toStdString()) << qPrintable(mode);
+    }
+}
+
+// The clusters are the page's only where the file shows the glyphs recorded, in their order: a
+// file whose fonts show other glyphs keeps its maps and contents.
+TEST(PdfToUnicode, ClustersOfAnotherPaintingLeaveTheFileAsItIs)
+{
+    const auto none = [](QByteArrayView, char32_t) { return std::nullopt; };
+    GlyphCharacters drawn, other;
+    const QByteArray written = writtenByQt(onePage(u"वाल्व रिपोर्ट"_qs), drawn);
+    writtenByQt(onePage(u"निर्माता रेटिंग"_qs), other);
+    ASSERT_FALSE(drawn.drawn().isEmpty());
+    const QByteArray mapped = withToUnicode(written, none, drawn);
+    EXPECT_EQ(linesIn(mapped, {}), QStringList{u"वाल्व रिपोर्ट"_qs});
+    EXPECT_EQ(withToUnicode(written, none, other), written);
 }

@@ -1,4 +1,6 @@
+#include "core/ordered_json.h"
 #include "screens/part_finder_lite.h"
+#include "support/ui_driver.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -258,7 +260,7 @@ TEST(PartFinderModel, ASearchDoesNotWaitForFiltersStillBeingMade)
         release();
         pool->waitForDone();
     });
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(testing_ui::kHangGuardMs);
     while (*holding < threads && !deadline.hasExpired())
         std::this_thread::yield();
     ASSERT_EQ(*holding, threads);
@@ -268,7 +270,8 @@ TEST(PartFinderModel, ASearchDoesNotWaitForFiltersStillBeingMade)
         list.append({i == 9000 ? u"LM317"_qs : u"X-%1"_qs.arg(i), 100000 - i});
     SearchHistory blocks(list);
     auto searched = std::async(std::launch::async, [&blocks] { blocks.search(u"lm317"_qs, 200000); });
-    EXPECT_EQ(searched.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    // Held threads would keep it waiting to the end: only a hang reaches the bound.
+    EXPECT_EQ(searched.wait_for(std::chrono::milliseconds(testing_ui::kHangGuardMs)), std::future_status::ready);
     release();
     searched.wait();
     EXPECT_EQ(blocks.toList(), withSearch(list, u"lm317"_qs, 200000));
@@ -334,17 +337,32 @@ TEST(PartFinderModel, ALongHistoryIsWrittenAsQtWritesIt)
     EXPECT_EQ(historyFromJson(json), h);
 }
 
-TEST(PartFinderModel, LoadingSkipsUnreadableEntriesAndSortsNewestFirst)
+TEST(PartFinderModel, LoadingKeepsTheElementsThatAreNoEntriesAndSortsNewestFirst)
 {
     const QString stored = u"[{\"mpn\":\"A\",\"ts\":5},"
                            u"{\"mpn\":7,\"ts\":1},{\"mpn\":\"no time\"},{\"ts\":3},{\"mpn\":\"real\",\"ts\":2.5},"
                            u"{\"mpn\":\"text\",\"ts\":\"4\"},{\"mpn\":null,\"ts\":4},\"LM317\",null,[1,2],"
                            u"{\"mpn\":\"huge\",\"ts\":1e300},"
                            u"{\"mpn\":\"B\",\"ts\":9,\"extra\":true},{\"mpn\":\"C\",\"ts\":5}]"_qs;
-    const std::optional<History> h = historyFromJson(stored);
+    QStringList others;
+    const std::optional<History> h = historyFromJson(stored, &others);
     ASSERT_TRUE(h);
     // Equal times keep their stored order.
     EXPECT_EQ(*h, (History{{u"B"_qs, 9}, {u"A"_qs, 5}, {u"C"_qs, 5}}));
+    // The elements that are no entries are kept as they were, in their order.
+    EXPECT_EQ(others, (QStringList{u"{\"mpn\":7,\"ts\":1}"_qs, u"{\"mpn\":\"no time\"}"_qs, u"{\"ts\":3}"_qs,
+                                   u"{\"mpn\":\"real\",\"ts\":2.5}"_qs, u"{\"mpn\":\"text\",\"ts\":\"4\"}"_qs,
+                                   u"{\"mpn\":null,\"ts\":4}"_qs, u"\"LM317\""_qs, u"null"_qs, u"[1,2]"_qs,
+                                   u"{\"mpn\":\"huge\",\"ts\":1e300}"_qs}));
+    // Written back after the entries.
+    EXPECT_EQ(historyToJson(*h, others),
+              u"[{\"mpn\":\"B\",\"ts\":9},{\"mpn\":\"A\",\"ts\":5},{\"mpn\":\"C\",\"ts\":5},"_qs + others.join(u',') + u"]"_qs);
+    // A search and a removal keep them too.
+    SearchHistory kept(*h, others);
+    kept.search(u"Z"_qs, 10);
+    kept.removeAt(1);
+    EXPECT_EQ(kept.writer()(), u"[{\"mpn\":\"Z\",\"ts\":10},{\"mpn\":\"A\",\"ts\":5},{\"mpn\":\"C\",\"ts\":5},"_qs
+                                  + others.join(u',') + u"]"_qs);
 
     // Every readable entry whatever its length or their number: nothing is cut on loading.
     History many;
@@ -355,10 +373,12 @@ TEST(PartFinderModel, LoadingSkipsUnreadableEntriesAndSortsNewestFirst)
 
 TEST(PartFinderModel, AStoredValueThatIsNoArrayIsUnreadable)
 {
-    for (const QString &text : {u""_qs, u"garbage"_qs, u"{\"mpn\":\"A\",\"ts\":1}"_qs, u"42"_qs, u"\"[]\""_qs,
+    for (const QString &text : {u"garbage"_qs, u"{\"mpn\":\"A\",\"ts\":1}"_qs, u"42"_qs, u"\"[]\""_qs,
                                 u"[{\"mpn\":\"A\",\"ts\":1}"_qs})
         EXPECT_EQ(historyFromJson(text), std::nullopt) << text.toStdString();
-    EXPECT_EQ(historyFromJson(u"[]"_qs), History{});
+    // White space alone is an empty list.
+    for (const QString &text : {u"[]"_qs, u""_qs, u" \n\t"_qs})
+        EXPECT_EQ(historyFromJson(text), History{}) << text.toStdString();
 }
 
 TEST(PartFinderModel, EntryLinesShowTimeAndAShortPartNumber)
@@ -377,9 +397,11 @@ TEST(PartFinderModel, EntryLinesShowTimeAndAShortPartNumber)
     EXPECT_EQ(historySubtitle(item), u"2024-03-07 09:05  •  "_qs + p48 + u'…');
 }
 
-// What the reader takes is what the earlier reader (Qt's) took from the same text: its looser
-// numbers and texts, the last of two members of one name, a byte order mark.
-TEST(PartFinderModel, LoadingKeepsWhatEarlierRunsRead)
+// The history takes what the stored lists' rule takes (screens/stored_list_rule.h), as the
+// flange records do: the array core::json reads, entries by their members, every other element
+// kept; its numbers and texts as JSON writes them, no byte order mark, nesting as deep as
+// core::json goes.
+TEST(PartFinderModel, LoadingFollowsTheStoredListsRule)
 {
     struct Case
     {
@@ -387,6 +409,7 @@ TEST(PartFinderModel, LoadingKeepsWhatEarlierRunsRead)
         std::optional<History> read;
     };
     const QString bom(QChar(0xFEFF));
+    const QString deepest = u"["_qs + QString(core::json::kMaxDepth, u'[') + QString(core::json::kMaxDepth, u']') + u"]"_qs;
     const Case cases[] = {
         {u"[{\"mpn\":\"A\",\"ts\":1e2}]"_qs, History{{u"A"_qs, 100}}},
         {u"[{\"mpn\":\"A\",\"ts\":7.000}]"_qs, History{{u"A"_qs, 7}}},
@@ -395,25 +418,47 @@ TEST(PartFinderModel, LoadingKeepsWhatEarlierRunsRead)
         // Beyond 64 bits, read as the double that is exactly -2^63.
         {u"[{\"mpn\":\"A\",\"ts\":-9223372036854775809}]"_qs, History{{u"A"_qs, qint64(-9223372036854775807LL - 1)}}},
         {u"[{\"mpn\":\"A\",\"ts\":9223372036854775808}]"_qs, History{}},
-        {u"[{\"mpn\":\"A\",\"ts\":1.}, .5, -.5e1]"_qs, History{{u"A"_qs, 1}}},
+        // A number beyond a double's range is a number still, and no time.
+        {u"[{\"mpn\":\"A\",\"ts\":1e400},{\"mpn\":\"B\",\"ts\":2}]"_qs, History{{u"B"_qs, 2}}},
         {u"[{\"mpn\":\"A\",\"ts\":1,\"mpn\":\"B\"}]"_qs, History{{u"B"_qs, 1}}},
         {u"[{\"mpn\":\"A\",\"ts\":1,\"ts\":\"x\"}]"_qs, History{}},
         {u"[{\"m\\u0070n\":\"A\\u0000\\n\\ud83d\\ude00\",\"ts\":3}]"_qs, History{{u"A"_qs + QChar(0) + u"\n\U0001F600"_qs, 3}}},
-        // Control characters as they are, unescaped.
-        {u"[{\"mpn\":\"a\tb"_qs + QChar(1) + u"\",\"ts\":3}]"_qs, History{{u"a\tb"_qs + QChar(1), 3}}},
-        {bom + u"[{\"mpn\":\"A\",\"ts\":1}]"_qs, History{{u"A"_qs, 1}}},
+        {u"[42, {\"mpn\":\"A\",\"ts\":1}, \"x\"]"_qs, History{{u"A"_qs, 1}}},
+        {deepest, History{}},
+        // Damage: a raw control character in a text, a number JSON does not write, a byte order
+        // mark, an escape JSON does not define, nesting too deep.
+        {u"[{\"mpn\":\"a\tb\",\"ts\":3}]"_qs, std::nullopt},
+        {u"[{\"mpn\":\"a"_qs + QChar(1) + u"\",\"ts\":3}]"_qs, std::nullopt},
+        {u"[{\"mpn\":\"A\",\"ts\":1.}]"_qs, std::nullopt},
+        {u"[.5]"_qs, std::nullopt},
+        {u"[-.5e1]"_qs, std::nullopt},
+        {u"[-]"_qs, std::nullopt},
+        {u"[1e+]"_qs, std::nullopt},
+        {bom + u"[{\"mpn\":\"A\",\"ts\":1}]"_qs, std::nullopt},
         {u" "_qs + bom + u"[]"_qs, std::nullopt},
         {u"[{\"mpn\":\"\\q\",\"ts\":1}]"_qs, std::nullopt},
-        {u"[{\"mpn\":\"A\",\"ts\":1e400}]"_qs, std::nullopt},
         {u"[{\"mpn\":\"A\",\"ts\":1e}]"_qs, std::nullopt},
         {u"[01]"_qs, std::nullopt},
         {u"[{\"a\":1,}]"_qs, std::nullopt},
-        {u"["_qs + QString(1023, u'[') + QString(1023, u']') + u"]"_qs, History{}},
-        {u"["_qs + QString(1024, u'[') + QString(1024, u']') + u"]"_qs, std::nullopt},
+        {u"[nul]"_qs, std::nullopt},
+        {u"[1] 2"_qs, std::nullopt},
+        {u"["_qs + deepest + u"]"_qs, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.left(80).toStdString());
-        EXPECT_EQ(historyFromJson(c.text), c.read);
+        QStringList others;
+        const std::optional<History> read = historyFromJson(c.text, &others);
+        EXPECT_EQ(read, c.read);
+        // The same verdict as the reader of the other lists, and every element kept.
+        const std::optional<core::json::Value> value = core::json::parse(c.text);
+        ASSERT_EQ(read.has_value(), value && value->isArray());
+        if (value) {
+            EXPECT_EQ(std::size_t(read->size() + others.size()), value->items().size());
+        }
+        core::json::ArrayReader reader(c.text);
+        while (reader.next()) {
+        }
+        EXPECT_EQ(reader.failed(), !read.has_value());
     }
 }
 
@@ -430,8 +475,8 @@ TEST(PartFinderModel, ReadingInSlicesGivesTheSameHistory)
     };
     for (const QString &text : texts) {
         SCOPED_TRACE(text.toStdString());
-        bool wholeSkipped = false;
-        const std::optional<History> whole = historyFromJson(text, &wholeSkipped);
+        QStringList wholeOthers;
+        const std::optional<History> whole = historyFromJson(text, &wholeOthers);
         for (const qsizetype slice : {1, 2, 3, 7, 64}) {
             HistoryReader reader(text);
             int reads = 0;
@@ -439,15 +484,17 @@ TEST(PartFinderModel, ReadingInSlicesGivesTheSameHistory)
                 ASSERT_LT(++reads, text.size() + 2);
             EXPECT_TRUE(reader.done());
             EXPECT_EQ(reader.progress(), 1.0);
-            bool skipped = false;
-            EXPECT_EQ(reader.take(&skipped), whole);
-            EXPECT_EQ(skipped, wholeSkipped);
+            bool damaged = true;
+            QStringList others;
+            EXPECT_EQ(reader.take(&damaged, false, &others), whole);
+            EXPECT_FALSE(damaged);
+            EXPECT_EQ(others, whole ? wholeOthers : QStringList());
         }
     }
 }
 
 // A text damaged after entries that read well gives nothing, or where asked for them, those
-// entries newest first, said to be skipped; a text that is no array, or damaged before its first
+// entries newest first, said to be damaged; a text that is no array, or damaged before its first
 // entry, gives nothing either way.
 TEST(PartFinderModel, ADamagedTextGivesTheEntriesBeforeItsDamageWhereAsked)
 {
@@ -469,10 +516,10 @@ TEST(PartFinderModel, ADamagedTextGivesTheEntriesBeforeItsDamageWhereAsked)
                 HistoryReader reader(c.text);
                 while (!reader.read(slice)) {
                 }
-                bool skipped = false;
-                EXPECT_EQ(reader.take(&skipped, keepReadable), keepReadable ? c.readable : std::nullopt);
+                bool damaged = false;
+                EXPECT_EQ(reader.take(&damaged, keepReadable), keepReadable ? c.readable : std::nullopt);
                 if (keepReadable && c.readable) {
-                    EXPECT_TRUE(skipped);
+                    EXPECT_TRUE(damaged);
                 }
             }
         }
@@ -495,10 +542,10 @@ TEST(PartFinderModel, AHugeEntryIsReadInSlicesAndKeptWhole)
         ++slices;
     }
     EXPECT_GE(slices, int(text.size() / (256 * 1024)));
-    bool skipped = true;
-    const std::optional<History> read = reader.take(&skipped);
+    bool damaged = true;
+    const std::optional<History> read = reader.take(&damaged);
     ASSERT_TRUE(read);
-    EXPECT_FALSE(skipped);
+    EXPECT_FALSE(damaged);
     ASSERT_EQ(read->size(), 3);
     EXPECT_TRUE(read->at(1).mpn == huge);
     EXPECT_TRUE(*read == stored);

@@ -572,7 +572,7 @@ TEST_F(PartFinderScreenTest, AStoredTextThatCannotBeReadIsCopiedBeforeItIsReplac
         QVariant(u"[{\"mpn\":\"A\",\"ts\":5},{\"mpn\":\"B\",\"ts\""_qs),    // cut short
         QVariant(u"[{\"mpn\":\"A\\q\",\"ts\":5}]"_qs),                     // a broken escape
         QVariant(u"{\"mpn\":\"A\",\"ts\":5}"_qs),                          // an object, not a list
-        QVariant(u"[{\"mpn\":\"A\",\"ts\":5},{\"mpn\":[\"B\"],\"ts\":6}]"_qs), // one entry of another type
+        QVariant(u"[{\"mpn\":\"A\",\"ts\":5},{\"mpn\":\"B"_qs + QChar(1) + u"\",\"ts\":6}]"_qs), // a raw control character
         QVariant(QStringList{u"A"_qs, u"B"_qs}),                           // not a text at all
     };
     for (const QVariant &stored : fixtures) {

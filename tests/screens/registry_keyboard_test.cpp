@@ -46,14 +46,6 @@ constexpr int kHeight = 760;
 // Pages where Enter in a field moves on to the next field rather than computing.
 const QStringList kEnterMovesOn{u"AnalyzerCalibrationScreen"_qs, u"DeltaYildizTool"_qs};
 
-void settleLayouts()
-{
-    for (int i = 0; i < 6; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 bool exclusiveChoice(const QWidget *w)
 {
     const auto *b = qobject_cast<const QAbstractButton *>(w);
@@ -254,7 +246,7 @@ TEST_P(RegistryKeyboard, TabFollowsThePageFromItsFirstField)
         const bool rtl = language == u"ar";
         for (const int width : kWidths) {
             s_root->resize(width, kHeight);
-            settleLayouts();
+            testing_ui::settleDone(GetParam());
             const std::string at = u"%1 [%2, %3 px]"_qs.arg(GetParam(), language).arg(width).toStdString();
             const Reachable want = reachable(page);
             const qsizetype stops = want.single.size() + want.groups.size();
@@ -364,7 +356,7 @@ TEST_P(RegistryKeyboard, EnterInEveryFieldComputesAsTheButton)
     ui::ToolScreen *page = open(u"en"_qs);
     ASSERT_TRUE(page);
     s_root->resize(800, kHeight);
-    settleLayouts();
+    testing_ui::settleDone(GetParam());
     const std::string screen = GetParam().toStdString();
     // Every button that says Calculate is one of the page's calculate actions.
     for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
@@ -427,7 +419,7 @@ TEST_P(RegistryKeyboard, ReturnChoosesEveryTabAndTurnsEverySwitch)
         ui::ToolScreen *page = open(language);
         ASSERT_TRUE(page);
         s_root->resize(800, kHeight);
-        settleLayouts();
+        testing_ui::settleDone(GetParam());
         const std::string at = u"%1 [%2]"_qs.arg(GetParam(), language).toStdString();
         QStringList faults;
         QSet<const QWidget *> tried;
@@ -497,7 +489,7 @@ TEST_P(RegistryKeyboard, EveryOneOfManyRowIsOneChoice)
     ui::ToolScreen *page = open(u"en"_qs);
     ASSERT_TRUE(page);
     s_root->resize(800, kHeight);
-    settleLayouts();
+    testing_ui::settleDone(GetParam());
     QStringList faults;
     const auto dismissLayers = [] {
         while (ui::ModalLayer *layer = ui::ModalLayer::top(s_root.get())) {
@@ -632,7 +624,7 @@ TEST_P(RegistryKeyboard, EveryFocusedControlShowsItsFocus)
         ui::ToolScreen *page = open(language);
         ASSERT_TRUE(page);
         s_root->resize(800, kHeight);
-        settleLayouts();
+        testing_ui::settleDone(GetParam());
         const std::string at = u"%1 [%2]"_qs.arg(GetParam(), language).toStdString();
         const qsizetype stops = ui::tabStops(page).size();
         if (stops == 0) {

@@ -12,6 +12,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "platform/store/preferences.h"
+#include "support/drawn_text.h"
 #include "support/layout_check.h"
 #include "support/lazy_tabs.h"
 #include "support/line_check.h"
@@ -39,6 +40,7 @@
 #include <tuple>
 
 using testing_ui::settle;
+using testing_ui::settleDone;
 
 namespace {
 
@@ -59,27 +61,6 @@ bool inBoundedColumn(const QWidget *w)
         if (a->maximumWidth() < QWIDGETSIZE_MAX)
             return true;
     return false;
-}
-
-// Runs every pending layout request, however long it takes on a loaded machine, until the page
-// stops adding widgets (rows a page makes after its first frame).
-void settleLayouts(const QWidget *page)
-{
-    QElapsedTimer deadline;
-    deadline.start();
-    qsizetype widgets = -1;
-    for (;;) {
-        for (int i = 0; i < 6; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            // As the event loop deletes what was deleted later (rows replaced by a language's).
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        const qsizetype now = page->findChildren<QWidget *>().size();
-        if (now == widgets || deadline.elapsed() > 5000)
-            return;
-        widgets = now;
-    }
 }
 
 // Counts the paint events of a window's widgets, but the focused one's (a field's cursor blinks).
@@ -190,6 +171,8 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
     localizationController().setLocale(Locale(language));
     PaintCounter paints(&root);
     testing_ui::PaintedCuts cuts(&root);
+    // Until the page has done what it does after a change (rows added in batches, measured again).
+    const auto settleLayouts = [&cuts] { settleDone(cuts.place()); };
     // Each screen opens in the language before this one and is switched to it, painted.
     const QStringList codes = languages();
     const QString before = codes.value((codes.indexOf(language) + codes.size() - 1) % codes.size());
@@ -200,10 +183,14 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         for (const int width : widths) {
             cuts.setPlace(u"%1 [%2, %3 px, %4]"_qs.arg(screen, language).arg(width).arg(state));
             root.resize(width, kHeight);
-            settleLayouts(root.navigator()->top());
-            QStringList found = testing_ui::layoutProblems(root.navigator()->top());
-            // How texts are drawn: at a phone's and a desktop's width.
-            if (width != kWidths[1])
+            settleLayouts();
+            // How texts are drawn (emoji included): at a phone's and a desktop's width, each
+            // widget drawn once for the three checks.
+            const bool drawn = width != kWidths[1];
+            const test::DrawnTextMemo memo;
+            QStringList found = testing_ui::layoutProblems(root.navigator()->top(), drawn ? testing_ui::EmojiCheck::Drawn
+                                                                                          : testing_ui::EmojiCheck::Skipped);
+            if (drawn)
                 found << testing_ui::textProblems(root.navigator()->top()) << testing_ui::lineProblems(root.navigator()->top());
             // Tool pages keep their fields in the centred column, or in a column as wide as
             // their own layout says.
@@ -242,7 +229,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
                     const QString where = path + u"tab %1"_qs.arg(i + 1);
                     cuts.setPlace(u"%1 [%2, %3 px, %4, %5]"_qs.arg(screen, language).arg(kWidths[0]).arg(state, where));
                     tabs->setCurrentIndex(i);
-                    settleLayouts(top);
+                    settleLayouts();
                     for (const QString &p : testing_ui::layoutProblems(top))
                         problems << u"%1 [%2, %3 px, %4, %5] %6"_qs.arg(screen, language).arg(kWidths[0]).arg(state, where, p);
                     walkBars(where + u" > "_qs);
@@ -251,7 +238,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             }
         };
         walkBars({});
-        settleLayouts(top);
+        settleLayouts();
     };
     for (const QString &name : testing_ui::screenNames(part, kParts)) {
         const bool isRoot = name == u"MainMenuScreen";
@@ -261,16 +248,16 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             root.navigator()->push(testing_ui::createScreen(name));
         ui::ToolScreen *page = root.navigator()->top();
         ASSERT_NE(page, nullptr) << qPrintable(name);
-        settleLayouts(page);
+        settleLayouts();
         cuts.setPlace(u"%1 [%2 to %3]"_qs.arg(name, before, language));
         localizationController().setLocale(Locale(language));
-        settleLayouts(page);
+        settleLayouts();
         testing_ui::buildLazyTabs(page);
         check(name, u"default"_qs, widthsUp);
         // How its controls look disabled: once, in one language.
         if (language == u"en") {
             root.resize(kWidths[0], kHeight);
-            settleLayouts(page);
+            settleLayouts();
             for (const QString &p : unchangedWhenDisabled(page))
                 problems << u"%1 [%2, %3 px, default] %4"_qs.arg(name, language).arg(kWidths[0]).arg(p);
         }
@@ -281,7 +268,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             for (QAbstractButton *action : actions)
                 if (action->isVisibleTo(page) && action->isEnabled())
                     QTest::mouseClick(action, Qt::LeftButton);
-            settleLayouts(page);
+            settleLayouts();
             check(name, u"calculated"_qs, widthsDown);
         }
         checkOtherTabs(name, actions.isEmpty() ? u"default"_qs : u"calculated"_qs);

@@ -131,6 +131,17 @@ TEST(StoredListJoin, HistoriesKeepTheSearchesOfBothRunsNewestFirstOncePerPartNum
         EXPECT_EQ(entriesOf(joinHistories(c.base, c.theirs, c.mine)), c.expected) << c.what;
     EXPECT_EQ(joinHistories(history({u"A@2"_qs}), history({u"A@2"_qs}), std::nullopt), std::nullopt)
         << "a history cleared by this run and not searched since stays removed";
+    // Elements that are no entries are no damage: the histories are joined, and what either kept
+    // besides its entries stays, once.
+    const Value joined = joinHistories(history({u"A@1"_qs}), QVariant(u"[{\"mpn\":\"B\",\"ts\":3},42,{\"mpn\":\"A\",\"ts\":1}]"_qs),
+                                       QVariant(u"[{\"mpn\":\"C\",\"ts\":2},{\"mpn\":\"A\",\"ts\":1},\"x\",42]"_qs));
+    EXPECT_EQ(entriesOf(joined), (QStringList{u"B@3"_qs, u"C@2"_qs, u"A@1"_qs}));
+    ASSERT_TRUE(joined);
+    EXPECT_TRUE(joined->toString().endsWith(u",\"x\",42]"_qs)) << joined->toString().toStdString();
+    // One this run's write no longer holds (the history cleared) stays away.
+    const Value cleared = joinHistories(QVariant(u"[42]"_qs), QVariant(u"[{\"mpn\":\"B\",\"ts\":3},42]"_qs), std::nullopt);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->toString(), u"[{\"mpn\":\"B\",\"ts\":3}]"_qs);
 }
 
 TEST(StoredListJoin, FlangeRecordsKeepWhatEitherAddedAndLoseWhatEitherDeleted)

@@ -3,7 +3,9 @@
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QMultiHash>
 #include <QPainter>
+#include <QPointer>
 #include <QTextItem>
 #include <QWidget>
 
@@ -96,9 +98,57 @@ private:
     mutable RecordingEngine m_engine;
 };
 
+// The innermost memo alive.
+DrawnTextMemo *currentMemo = nullptr;
+
 } // namespace
 
-QList<DrawnRun> drawnText(QWidget *widget, bool children)
+struct DrawnTextMemo::Entries
+{
+    struct Entry
+    {
+        QPointer<QWidget> widget;
+        bool children = false;
+        QSize size;
+        QList<DrawnRun> runs;
+    };
+    QMultiHash<const QWidget *, Entry> byWidget;
+};
+
+DrawnTextMemo::DrawnTextMemo()
+    : m_entries(new Entries)
+    , m_previous(currentMemo)
+{
+    currentMemo = this;
+}
+
+DrawnTextMemo::~DrawnTextMemo()
+{
+    currentMemo = m_previous;
+    delete m_entries;
+}
+
+const QList<DrawnRun> *DrawnTextMemo::find(const QWidget *widget, bool children)
+{
+    if (!currentMemo)
+        return nullptr;
+    const auto &entries = currentMemo->m_entries->byWidget;
+    // A widget deleted since, and another made at its address, is not the one drawn.
+    for (auto it = entries.find(widget); it != entries.end() && it.key() == widget; ++it)
+        if (it->widget == widget && it->children == children && it->size == widget->size())
+            return &it->runs;
+    return nullptr;
+}
+
+void DrawnTextMemo::keep(QWidget *widget, bool children, const QList<DrawnRun> &runs)
+{
+    if (currentMemo)
+        currentMemo->m_entries->byWidget.insert(widget, {widget, children, widget->size(), runs});
+}
+
+namespace {
+
+QList<DrawnRun> drawnNow(QWidget *widget, bool children)
 {
     RecordingDevice device(widget->size());
     {
@@ -106,6 +156,17 @@ QList<DrawnRun> drawnText(QWidget *widget, bool children)
         widget->render(&painter, QPoint(), QRegion(), children ? QWidget::DrawChildren : QWidget::RenderFlags());
     }
     return device.engine().m_runs;
+}
+
+} // namespace
+
+QList<DrawnRun> drawnText(QWidget *widget, bool children)
+{
+    if (const QList<DrawnRun> *drawn = DrawnTextMemo::find(widget, children))
+        return *drawn;
+    const QList<DrawnRun> runs = drawnNow(widget, children);
+    DrawnTextMemo::keep(widget, children, runs);
+    return runs;
 }
 
 qreal penOpacityAt(const DrawnRun &run, qreal x)

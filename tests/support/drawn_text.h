@@ -35,6 +35,26 @@ qreal penOpacityAt(const DrawnRun &run, qreal x);
 // order.
 QList<DrawnRun> drawnText(QWidget *widget, bool children = true);
 
+// While one lives on the window thread, drawnText draws each widget once at each size and answers
+// again from that: for checks run one after another on a page that takes no events in between.
+class DrawnTextMemo
+{
+public:
+    DrawnTextMemo();
+    ~DrawnTextMemo();
+    DrawnTextMemo(const DrawnTextMemo &) = delete;
+    DrawnTextMemo &operator=(const DrawnTextMemo &) = delete;
+
+    // What it drew of the widget, null where it has not drawn it so at its size.
+    static const QList<DrawnRun> *find(const QWidget *widget, bool children);
+    static void keep(QWidget *widget, bool children, const QList<DrawnRun> &runs);
+
+private:
+    struct Entries;
+    Entries *m_entries;
+    DrawnTextMemo *m_previous;
+};
+
 // The drawn runs as lines (top to bottom), each the glyphs from left to right as they look: a
 // run drawn right to left with its characters reversed and its brackets mirrored.
 QStringList drawnLines(const QList<DrawnRun> &runs);

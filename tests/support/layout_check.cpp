@@ -641,7 +641,7 @@ QString labelCut(const QLabel *label)
     return labelProblem(label, true);
 }
 
-QStringList layoutProblems(QWidget *page)
+QStringList layoutProblems(QWidget *page, EmojiCheck emoji)
 {
     QStringList out;
     QSet<const QWidget *> overflowing;
@@ -707,7 +707,8 @@ QStringList layoutProblems(QWidget *page)
     }
     if (page->layout())
         tileProblems(page->layout(), page, &out);
-    out << emojiProblems(page);
+    if (emoji == EmojiCheck::Drawn)
+        out << emojiProblems(page);
     return out;
 }
 

@@ -19,8 +19,12 @@ namespace testing_ui {
 // The smallest pixel size an app-bar title may be drawn at.
 inline constexpr qreal kReadableTitleSize = 14.0;
 
+// Whether layoutProblems also reads how the page's emoji are drawn (emojiProblems), which a
+// walk over widths reads where it reads the drawn text.
+enum class EmojiCheck { Drawn, Skipped };
+
 // One line per fault, naming the widget ("QComboBox 'Unit': ..."); empty when the page is sound.
-QStringList layoutProblems(QWidget *page);
+QStringList layoutProblems(QWidget *page, EmojiCheck emoji = EmojiCheck::Drawn);
 
 // Where a label's text is cut at the bottom or the side (its lines taller than it, or it taller
 // than its parent), as it would be drawn now; empty where it is whole.

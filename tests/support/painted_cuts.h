@@ -27,6 +27,7 @@ public:
 
     // Put before every fault noted from now on ("Screen [ar, open]").
     void setPlace(const QString &place) { m_place = place; }
+    const QString &place() const { return m_place; }
     // The faults noted since the last take.
     QStringList take();
     // Labels checked at a paint (a label painted again as it was is checked once).

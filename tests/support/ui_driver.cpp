@@ -4,6 +4,7 @@
 #include "ui/page/status_box.h"
 #include "ui/fields/text_field.h"
 
+#include <QAbstractAnimation>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -11,10 +12,13 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace testing_ui {
 
@@ -214,6 +218,93 @@ void settle()
     } while (count.events > 0 && ++passes < 100);
     qApp->removeEventFilter(&count);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+// Counts every event sent to any object but the wait's own wake-up timer, naming the first few
+// by their type and their receiver's class and object name only: a receiver may be a widget
+// part way through its destructor.
+class Deliveries : public QObject
+{
+public:
+    explicit Deliveries(const QObject *own)
+        : m_own(own)
+    {
+    }
+
+    int count = 0;
+    QStringList named;
+
+    void reset()
+    {
+        count = 0;
+        named.clear();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_own)
+            return false;
+        if (++count <= 6) {
+            const char *type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+            named << u"%1 to %2 '%3'"_qs.arg(type ? QString::fromLatin1(type) : QString::number(event->type()),
+                                            QString::fromLatin1(watched->metaObject()->className()), watched->objectName());
+        }
+        return false;
+    }
+
+private:
+    const QObject *m_own;
+};
+
+} // namespace
+
+bool backgroundDone()
+{
+    if (QThreadPool::globalInstance()->activeThreadCount() > 0)
+        return false;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        for (const QAbstractAnimation *animation : window->findChildren<QAbstractAnimation *>())
+            if (animation->state() == QAbstractAnimation::Running)
+                return false;
+    return true;
+}
+
+bool untilDone(QString *busy, int guardMs)
+{
+    // Wakes the loop while only the pool works (a task may end without posting anything).
+    QTimer tick;
+    tick.start(10);
+    Deliveries seen(&tick);
+    qApp->installEventFilter(&seen);
+    const QDeadlineTimer guard(guardMs);
+    bool done = false;
+    bool quiet = true;
+    while (!done && !guard.hasExpired()) {
+        seen.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quiet = backgroundDone();
+        done = seen.count == 0 && quiet;
+        if (seen.count == 0 && !quiet)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    qApp->removeEventFilter(&seen);
+    if (!done && busy)
+        *busy = (quiet ? QString() : u"the thread pool or an animation running; "_qs) + u"last delivered: "_qs
+                + seen.named.join(u", "_qs);
+    return done;
+}
+
+bool settleDone(const QString &where)
+{
+    QString busy;
+    const bool done = untilDone(&busy);
+    if (!done)
+        ADD_FAILURE() << qPrintable(where) << ": still busy after " << kHangGuardMs / 1000 << " s (" << qPrintable(busy) << ")";
+    return done;
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)

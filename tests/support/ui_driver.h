@@ -73,13 +73,27 @@ void dismissSnack();
 // in turn, until a pass of the event loop sends nothing but painting.
 void settle();
 
-// Runs the event loop until condition holds, at most timeoutMs; whether it holds. The wait for
-// an animation, a timer or a load to end: it ends as soon as they do.
-[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+// Runs the event loop until the program's own work is done, however long that takes on a loaded
+// machine: a pass of the loop that delivers nothing at all (a paint included, as a first paint
+// lets a page add what waits for it: the next batch of rows, a measure) while nothing else runs
+// (backgroundDone). Whether it came to rest within guardMs, a bound only a hang reaches; if not,
+// `busy` says what the last pass delivered.
+inline constexpr int kHangGuardMs = 180'000;
+bool untilDone(QString *busy = nullptr, int guardMs = kHangGuardMs);
+// As untilDone, in a test: a page still busy after kHangGuardMs fails the test there, naming
+// `where` and what kept it busy.
+bool settleDone(const QString &where);
+// No task running or waiting on the global thread pool (a list read in the background) and no
+// animation running in a window (a fade).
+bool backgroundDone();
+
+// Runs the event loop until condition holds, at most timeoutMs (a hang guard); whether it holds.
+// The wait for an animation, a timer or a load to end: it ends as soon as they do.
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int timeoutMs = kHangGuardMs);
 
 // Runs the event loop as the program does until object has been deleted, at most timeoutMs;
 // whether it has. An object deleted later goes after the events posted before it (waitUntil and
 // settle delete it first), so what happens to it meanwhile is seen as a user meets it.
-[[nodiscard]] bool runUntilDeleted(QObject *object, int timeoutMs = 5000);
+[[nodiscard]] bool runUntilDeleted(QObject *object, int timeoutMs = kHangGuardMs);
 
 } // namespace testing_ui

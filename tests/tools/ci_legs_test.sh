@@ -30,16 +30,18 @@ while read -r leg held cores now want; do
   expect "$leg held=$held on $cores cores at $now s" "$want" "$(fits "$leg" "$held" "$cores" "$now")"
 done <<'EOF'
 release 0 2 3600 no
-release 0 2 2424 yes
-release 0 2 2425 no
+release 0 2 2962 yes
+release 0 2 2963 no
+release 30 2 3301 yes
+release 30 2 3302 no
 release 100 2 3600 yes
 release 100 2 4100 no
-release 90 2 3926 yes
-release 90 2 3927 no
-release 0 1 0 yes
-release 0 1 100 no
-release 0 8 3300 yes
-release 0 8 3400 no
+release 90 2 3979 yes
+release 90 2 3980 no
+release 0 1 1124 yes
+release 0 1 1125 no
+release 0 8 3652 yes
+release 0 8 3653 no
 windows 0 2 3900 yes
 windows 0 2 4000 no
 windows 100 2 4400 yes
@@ -47,28 +49,36 @@ package 0 2 4400 no
 package 100 2 4400 yes
 EOF
 expect "the reason given" \
-  "CI: the Release leg is left out: at 3600 s, about 2375 s more on 2 cores with an empty cache would pass the time limit" \
+  "CI: the Release leg is left out: at 3600 s, about 1837 s more on 2 cores with an empty cache would pass the time limit" \
   "$(leg_fits release 0 2 3600)"
 expect "the reason given for a part held" \
-  "CI: the Release leg is left out: at 4000 s, about 873 s more on 2 cores with the cache holding 90 % of its build would pass the time limit" \
+  "CI: the Release leg is left out: at 4000 s, about 820 s more on 2 cores with the cache holding 90 % of its build would pass the time limit" \
   "$(leg_fits release 90 2 4000)"
 expect "an unknown leg" no "$(fits linux 0 2 0)"
+# What the package leg compiled is held for the Release leg, the rest as the stamps say.
+expect "shared, nothing else held" 30 "$(with_shared 0 "$release_shared")"
+expect "shared, the rest held in part" 65 "$(with_shared 50 "$release_shared")"
+expect "shared, all held" 100 "$(with_shared 100 "$release_shared")"
 for leg in windows package release; do
   [ "$(leg_wall "$leg" 100 2)" -le "$(leg_wall "$leg" 50 2)" ] && [ "$(leg_wall "$leg" 50 2)" -le "$(leg_wall "$leg" 0 2)" ] \
     || { echo "FAIL: $leg costs more held"; failed=1; }
 done
-# Runs on two cores as measured: each leg in turn where it fits, from the end of the one before.
+# Runs on two cores as measured: each leg in turn where it fits, from the end of the one before,
+# the Release leg holding what the package leg built where that ran.
 # The Linux leg's end, then leg, held, seconds it took, for each leg.
 run() {
-  local now=$1 out=""
+  local now=$1 out="" held
   shift
   while [ $# -gt 0 ]; do
-    if leg_fits "$1" "$2" 2 "$now" >/dev/null; then out+="$1 "; now=$(( now + $3 )); fi
+    held=$2
+    [ "$1" = release ] && [[ " $out" == *" package "* ]] && held=$(with_shared "$held" "$release_shared")
+    if leg_fits "$1" "$held" 2 "$now" >/dev/null; then out+="$1 "; now=$(( now + $3 )); fi
     shift 3
   done
   echo "${out}ends at $now s"
 }
-expect "an empty cache" "windows package ends at 3099 s" "$(run 2037 windows 0 678 package 0 384 release 0 1900)"
+expect "an empty cache" "windows package release ends at 3999 s" "$(run 2037 windows 0 678 package 0 384 release 0 900)"
+expect "an empty cache, slow Linux tests" "windows package ends at 3462 s" "$(run 2400 windows 0 678 package 0 384 release 0 900)"
 expect "a full cache" "windows package release ends at 1855 s" "$(run 1226 windows 100 290 package 100 121 release 100 218)"
 expect "a full cache without stamps" "windows package release ends at 1855 s" "$(run 1226 windows 0 290 package 0 121 release 0 218)"
 expect "slow Linux tests, a full cache" "windows package release ends at 2929 s" "$(run 2300 windows 100 290 package 100 121 release 100 218)"

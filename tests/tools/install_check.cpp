@@ -56,6 +56,7 @@
 #include "support/emoji_check.h"
 #include "support/glyph_steps.h"
 #include "support/layout_check.h"
+#include "support/menu_gaps.h"
 #include "support/ui_driver.h"
 #include "ui/layout/card.h"
 #include "ui/controls/hub_button.h"
@@ -63,6 +64,7 @@
 #include "ui/frame/snack_bar.h"
 #include "ui/frame/tab_bar.h"
 #include "ui/page/expansion_tile.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/overlays/date_picker.h"
 #include "ui/overlays/dialog.h"
@@ -682,9 +684,10 @@ private:
 };
 
 // Qt's own words in the language, from the translations installed beside the program: the date
-// picker's buttons, a field's menu, each of its labels apart from its shortcut as Windows draws
-// them (in Arabic too), and the Save dialog's title; and at the window's smallest width the date
-// picker's day numbers whole. The Arabic menu's picture goes to picture.
+// picker's buttons, a text field's and a number field's menu, each of its labels apart from its
+// shortcut as Windows draws them (in Arabic too), and the Save dialog's title; and at the
+// window's smallest width the date picker's day numbers whole. The Arabic number field's menu's
+// picture goes to picture.
 void checkToolkitTexts(VelmoraApp &root, const QString &picture)
 {
     const struct
@@ -726,58 +729,38 @@ void checkToolkitTexts(VelmoraApp &root, const QString &picture)
         check(whole, u"the date picker's days whole at the window's smallest width, %1 px, in %2: %3"_qs.arg(root.width())
                          .arg(language, numbers.join(u' ')));
 
-        auto *field = new QLineEdit(u"123"_qs, page);
-        field->show();
-        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-        QStringList labels;
-        for (QAction *action : menu->actions())
-            if (!action->isSeparator())
-                labels << action->text().section(u'\t', 0, 0).remove(u'&');
-        check(labels.value(0) == words.undo && labels.value(labels.size() - 1) == words.selectAll,
-              u"a field's menu in "_qs + language + u": "_qs + labels.join(u", "));
-        menu->popup(field->mapToGlobal(QPoint(0, field->height())));
-        waitFor([&] { return menu->isVisible(); }, 10000);
-        testing_ui::settle();
-        const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const qreal scale = shot.devicePixelRatio();
-        if (language == u"ar")
-            shot.save(picture);
-        QStringList run;
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator() || !action->text().contains(u'\t'))
-                continue;
-            const QRect line = menu->actionGeometry(action);
-            const int top = qRound(line.top() * scale), bottom = qRound(line.bottom() * scale);
-            const QColor ground = shot.pixelColor(qRound(line.left() * scale) + 1, (top + bottom) / 2);
-            const auto inked = [&](int x) {
-                for (int y = top; y <= bottom; ++y) {
-                    const QColor c = shot.pixelColor(x, y);
-                    if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 150)
-                        return true;
-                }
-                return false;
-            };
-            // The widest stretch without ink inside the line: the one between label and shortcut.
-            int first = -1, widest = 0, blank = 0;
-            for (int x = qRound(line.left() * scale); x <= qRound(line.right() * scale); ++x) {
-                if (!inked(x)) {
-                    ++blank;
-                    continue;
-                }
-                if (first >= 0)
-                    widest = qMax(widest, blank);
-                else
-                    first = x;
-                blank = 0;
-            }
-            if (widest < 8 * scale)
-                run << action->text().replace(u'\t', u' ');
+        // A free-text field's menu and a number field's, whose edit runs left to right in
+        // every language.
+        auto *text = new QLineEdit(u"123"_qs, page);
+        auto *number = new ui::NumberField(page);
+        number->setText(u"123"_qs);
+        number->move(0, 80);
+        for (QLineEdit *field : {text, number->edit()}) {
+            const QString kind = field == text ? u"a text field's menu"_qs : u"a number field's menu"_qs;
+            field->show();
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            QStringList labels;
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    labels << action->text().section(u'\t', 0, 0).remove(u'&');
+            check(labels.value(0) == words.undo && labels.value(labels.size() - 1) == words.selectAll,
+                  kind + u" in "_qs + language + u": "_qs + labels.join(u", "));
+            menu->popup(field->mapToGlobal(QPoint(0, field->height())));
+            waitFor([&] { return menu->isVisible(); }, 10000);
+            testing_ui::settle();
+            if (language == u"ar" && field == number->edit())
+                menu->grab().save(picture);
+            QStringList run;
+            const QList<test::ShortcutGap> gaps = test::shortcutGaps(menu.get());
+            for (const test::ShortcutGap &line : gaps)
+                if (line.gap < 8)
+                    run << QString(line.text).replace(u'\t', u' ');
+            check(gaps.size() >= 6 && run.isEmpty(), kind + u" in "_qs + language
+                                                         + u" keeps each label apart from its shortcut: "_qs + run.join(u", "));
+            menu->close();
         }
-        check(run.isEmpty(), u"a field's menu in "_qs + language + u" keeps each label apart from its shortcut: "_qs
-                                 + run.join(u", "));
-        menu->close();
-        menu.reset();
-        delete field;
+        delete text;
+        delete number;
 
         DialogTitleReader reader;
         platform::DesktopShareService share;

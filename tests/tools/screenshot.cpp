@@ -52,14 +52,24 @@ int main(int argc, char **argv)
         }
         root.navigator()->push(screen);
     }
-    tools::holdUntilStill(root, 300);
+    // Until the page has made everything it makes after its first frame.
+    const auto rest = [] {
+        QString busy;
+        if (testing_ui::untilDone(&busy))
+            return true;
+        std::fprintf(stderr, "the page never came to rest: %s\n", qPrintable(busy));
+        return false;
+    };
+    if (!rest())
+        return 1;
     if (args.size() > 6 && args[6] == u"calculated") {
         ui::ToolScreen *page = root.navigator()->top();
         testing_ui::fillEmptyNumberFields(page);
         for (QAbstractButton *action : page->calculateActions())
             if (action->isVisibleTo(page) && action->isEnabled())
                 QTest::mouseClick(action, Qt::LeftButton);
-        tools::holdUntilStill(root, 300);
+        if (!rest())
+            return 1;
     }
     if (!root.grab().save(args[4])) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args[4]));

@@ -439,7 +439,7 @@ TEST(DatePicker, OpensInTheNamedDayGridAndNamesTheMonthArrows)
     later([&] {
         auto *calendar = root->findChild<QCalendarWidget *>();
         ASSERT_TRUE(calendar);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == calendar->focusProxy(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == calendar->focusProxy(); }, testing_ui::kHangGuardMs));
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(testing_ui::screenReaderName(QApplication::focusWidget()), u"Isotope Install");
         const auto arrowName = [&](const char *objectName) {
@@ -567,7 +567,7 @@ TEST(TimePicker, ReadsHoursFirstAndTypedDigitsFillTheHoursFirst)
             ASSERT_TRUE(edit && value);
             QLineEdit *line = edit->findChild<QLineEdit *>();
             ASSERT_TRUE(line);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, testing_ui::kHangGuardMs));
             // The field draws its text as one run from the left (and the selection over it).
             const QList<test::DrawnRun> drawn = test::drawnText(line);
             ASSERT_FALSE(drawn.isEmpty());
@@ -1017,7 +1017,7 @@ TEST(DatePicker, TheYearFieldStandsBesideTheMonthReadableAndLeavesLatinDigits)
             ASSERT_TRUE(month && year && field && bar);
             EXPECT_EQ(month->text(), QLocale(language).standaloneMonthName(12));
             year->click();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }, testing_ui::kHangGuardMs));
             QTest::keyClicks(field, u"2026"_qs);
             testing_ui::settle();
             const QRect place = field->geometry();
@@ -1052,6 +1052,26 @@ TEST(DatePicker, TheYearFieldStandsBesideTheMonthReadableAndLeavesLatinDigits)
             EXPECT_EQ(calendar->yearShown(), 2026);
             EXPECT_EQ(year->text(), u"2026"_qs);
             EXPECT_EQ(month->text(), QLocale(language).standaloneMonthName(12));
+
+            // However the field closes, the bar's year is in Latin digits and the picker stays.
+            const std::pair<const char *, std::function<void()>> endings[] = {
+                {"Return", [&] { QTest::keyClick(field, Qt::Key_Return); }},
+                {"Escape", [&] { QTest::keyClick(field, Qt::Key_Escape); }},
+                {"a click beside it",
+                 [&] { QTest::mouseClick(ui::ModalLayer::top(root.get())->panel(), Qt::LeftButton, {}, QPoint(3, 3)); }},
+            };
+            for (const auto &[name, close] : endings) {
+                SCOPED_TRACE(name);
+                year->click();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }, 5000));
+                field->selectAll();
+                QTest::keyClicks(field, u"2027"_qs);
+                close();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !field->isVisible(); }, 5000));
+                testing_ui::settle();
+                EXPECT_EQ(year->text(), QString::number(calendar->yearShown()));
+                EXPECT_TRUE(calendar->isVisible());
+            }
             QTest::keyClick(ui::ModalLayer::top(root.get()), Qt::Key_Escape);
         });
         EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2025, 12, 4), QDate(1970, 1, 1), QDate(2030, 12, 31), u"T"_qs),
@@ -1092,7 +1112,7 @@ TEST(DatePicker, TheKeyboardTurnsMonthsAndChangesTheYear)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QWidget *yearField = part("qt_calendar_yearedit");
         ASSERT_TRUE(yearField);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return yearField->isVisible() && yearField->hasFocus(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return yearField->isVisible() && yearField->hasFocus(); }, testing_ui::kHangGuardMs));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -34,14 +34,14 @@ void openFromKeyboard(QWidget &window, LanguageMenuAction *button, const std::fu
     QMetaObject::invokeMethod(
         &window,
         [&] {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, testing_ui::kHangGuardMs));
             whileOpen(menu);
             menu->close();
         },
         Qt::QueuedConnection);
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, testing_ui::kHangGuardMs));
 }
 
 } // namespace
@@ -101,7 +101,7 @@ TEST(LanguageMenuAction, IsNamedLanguageAndItsTooltipCoversLanguagesQtLacks)
     EXPECT_TRUE(button.toolTip().isEmpty());
     EXPECT_EQ(testing_ui::accessibleName(&button), u"Dil"_qs);
     button.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !button.toolTip().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !button.toolTip().isEmpty(); }, testing_ui::kHangGuardMs));
 
     localizationController().setLocale(Locale(u"az"_qs));
     QEvent change(QEvent::LanguageChange);

@@ -170,6 +170,33 @@ TEST(Card, PaintsItsOwnShadowAndBody)
     EXPECT_GE(card->contentLayout()->contentsMargins().bottom(), int(card->height() - shape.bottom() - 1));
 }
 
+TEST(Card, ATapOnItClicksAndADragOverItDoesNot)
+{
+    auto root = window(360, 200);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *card = new ui::Card;
+    card->setClickable(true);
+    auto *body = new QLabel(u"Body"_qs);
+    card->contentLayout()->addWidget(body);
+    layout->addWidget(card);
+    testing_ui::settle();
+    QSignalSpy clicks(card, &ui::Card::clicked);
+    const QPoint middle = body->rect().center();
+    // A tap on its text, a tap that slips a pixel, a sideways swipe and a drag down that end on it.
+    QTest::mouseClick(body, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(clicks.size(), 1);
+    QTest::mousePress(body, Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(body, Qt::LeftButton, {}, middle + QPoint(1, 0));
+    EXPECT_EQ(clicks.size(), 2);
+    for (const QPoint by : {QPoint(-40, 0), QPoint(0, 30)}) {
+        QTest::mousePress(body, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(body, middle + by / 2);
+        QTest::mouseMove(body, middle + by);
+        QTest::mouseRelease(body, Qt::LeftButton, {}, middle + by);
+        EXPECT_EQ(clicks.size(), 2) << by.x() << "," << by.y();
+    }
+}
+
 TEST(Card, AThickerBorderGrowsInwards)
 {
     auto root = window(360, 200);

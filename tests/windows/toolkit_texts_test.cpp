@@ -1,12 +1,15 @@
 // Qt's own words in the program's language on Windows, from the translations shipped beside the
 // program (Qt's for Turkish and Arabic, the program's own table for Azerbaijani): a picker's
 // buttons, a field's menu, the Back button's name and the Save dialog's title; and each line of
-// the field's menu keeps its label apart from its shortcut in either direction.
+// a field's menu (a number field's too) keeps its label apart from its shortcut in either
+// direction.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/localization_controller.h"
 #include "platform/share_service.h"
+#include "support/menu_gaps.h"
 #include "support/ui_driver.h"
+#include "ui/fields/text_field.h"
 #include "ui/frame/tool_screen.h"
 #include "ui/overlays/date_picker.h"
 #include "ui/overlays/dialog.h"
@@ -14,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -81,63 +83,41 @@ TEST(ToolkitTexts, QtsOwnWordsAreInTheLanguageAndTheMenuKeepsItsShortcutsApart)
         ui::DatePicker::pick(page, QDate(2025, 3, 4), QDate(2000, 1, 1), QDate(2030, 1, 1), u"T"_qs);
         EXPECT_EQ(buttons, words.picker);
 
-        auto *field = new QLineEdit(u"123"_qs, page);
-        field->show();
-        field->selectAll();
-        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-        QStringList labels, shortcuts;
-        for (QAction *action : menu->actions())
-            if (!action->isSeparator()) {
-                labels << withoutAccessKey(action->text().section(u'\t', 0, 0));
-                if (action->text().contains(u'\t'))
-                    shortcuts << action->text().section(u'\t', 1);
-            }
-        EXPECT_EQ(labels, words.menu) << qPrintable(labels.join(u" | "));
-        EXPECT_GE(shortcuts.size(), 6);
-        // As drawn: on each line with a shortcut, the widest stretch without ink between the
-        // first and the last ink is the one between the label and its shortcut, wider than a
-        // space between words.
-        menu->popup(field->mapToGlobal(QPoint(0, field->height())));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
-        const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const qreal scale = shot.devicePixelRatio();
-        int apart = 0;
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator() || !action->text().contains(u'\t'))
-                continue;
-            const QRect line = menu->actionGeometry(action);
-            const QRect pixels(QPoint(qRound(line.left() * scale), qRound(line.top() * scale)),
-                               QPoint(qRound(line.right() * scale), qRound(line.bottom() * scale)));
-            const QColor ground = shot.pixelColor(pixels.left() + 1, pixels.center().y());
-            const auto inked = [&](int x) {
-                for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-                    const QColor c = shot.pixelColor(x, y);
-                    if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 150)
-                        return true;
+        // A free-text field's menu and a number field's, whose edit runs left to right in
+        // every language.
+        auto *text = new QLineEdit(u"123"_qs, page);
+        auto *number = new ui::NumberField(page);
+        number->setText(u"123"_qs);
+        number->move(0, 80);
+        for (QLineEdit *field : {text, number->edit()}) {
+            SCOPED_TRACE(field == text ? "text field" : "number field");
+            field->show();
+            field->selectAll();
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            QStringList labels, shortcuts;
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator()) {
+                    labels << withoutAccessKey(action->text().section(u'\t', 0, 0));
+                    if (action->text().contains(u'\t'))
+                        shortcuts << action->text().section(u'\t', 1);
                 }
-                return false;
-            };
-            int first = -1, last = -1, widest = 0, run = 0;
-            for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                if (!inked(x)) {
-                    ++run;
-                    continue;
-                }
-                if (first >= 0)
-                    widest = qMax(widest, run);
-                else
-                    first = x;
-                last = x;
-                run = 0;
+            EXPECT_EQ(labels, words.menu) << qPrintable(labels.join(u" | "));
+            EXPECT_GE(shortcuts.size(), 6);
+            // As drawn: on each line with a shortcut, the widest stretch without ink between the
+            // first and the last ink is the one between the label and its shortcut, wider than a
+            // space between words.
+            menu->popup(field->mapToGlobal(QPoint(0, field->height())));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+            const QList<test::ShortcutGap> gaps = test::shortcutGaps(menu.get());
+            for (const test::ShortcutGap &line : gaps) {
+                ASSERT_TRUE(line.inked) << qPrintable(line.text);
+                EXPECT_GE(line.gap, 8) << qPrintable(line.text);
             }
-            ASSERT_GE(first, 0) << qPrintable(action->text());
-            EXPECT_GE(widest / scale, 8) << qPrintable(action->text()) << " drawn from " << first << " to " << last;
-            ++apart;
+            EXPECT_GE(gaps.size(), 6);
+            menu->close();
         }
-        EXPECT_GE(apart, 6);
-        menu->close();
-        menu.reset();
-        delete field;
+        delete text;
+        delete number;
 
         EXPECT_EQ(QCoreApplication::translate("QShortcut", "Back"), words.back);
 

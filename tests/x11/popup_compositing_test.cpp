@@ -28,7 +28,8 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition, int ms = 10000)
+// Whether condition came to hold; only a hang reaches the bound.
+bool waitFor(const std::function<bool()> &condition, int ms = testing_ui::kHangGuardMs)
 {
     const QDeadlineTimer deadline(ms);
     while (!condition()) {
@@ -98,10 +99,10 @@ struct Look
 // focus comes back to the window after a popup closed only as Qt hands it back, which a loaded
 // machine notices late: Qt takes the wait for the application going inactive, and that closes
 // any popup open by then (a user's window manager hands the focus back itself).
-void focusWindow(QWidget &root)
+bool focusWindow(QWidget &root)
 {
     root.activateWindow();
-    waitFor([&] {
+    return waitFor([&] {
         return QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow() == root.windowHandle();
     });
 }
@@ -118,7 +119,7 @@ Look openPopups(VelmoraApp &root, ui::DropDown *dropDown, bool opaque)
     QMenu *menu = language->languageMenu();
     bool measured = false;
     for (int i = 0; i < kTries && !measured; ++i) {
-        focusWindow(root);
+        EXPECT_TRUE(focusWindow(root)) << "the window never got the input focus";
         QTimer::singleShot(0, menu, [&] {
             if (!waitFor([&] { return menu->isVisible(); }))
                 return;
@@ -131,7 +132,7 @@ Look openPopups(VelmoraApp &root, ui::DropDown *dropDown, bool opaque)
                     return true;
                 look.menuDarkestEdge = darkestEdge(menu);
                 return !opaque || look.menuDarkestEdge > 64;
-            }, 5000);
+            });
             // Still open after its picture was taken: the picture is of the menu.
             measured = menu->isVisible();
             menu->close();
@@ -144,7 +145,7 @@ Look openPopups(VelmoraApp &root, ui::DropDown *dropDown, bool opaque)
     QWidget *list = combo->view()->window();
     measured = false;
     for (int i = 0; i < kTries && !measured; ++i) {
-        focusWindow(root);
+        EXPECT_TRUE(focusWindow(root)) << "the window never got the input focus";
         combo->showPopup();
         if (waitFor([&] { return list->isVisible(); })) {
             testing_ui::settle();

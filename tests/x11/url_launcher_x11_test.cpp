@@ -3,9 +3,8 @@
 // the link.
 #include "platform/url_launcher.h"
 #include "support/scoped_env.h"
+#include "support/ui_driver.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,9 +30,7 @@ TEST(UrlLauncherX11, WebLinkStartsTheBrowserTheEnvironmentNames)
     int answer = -1;
     QObject asking;
     desktop.launch(web, &asking, [&answer](bool opened) { answer = opened; });
-    const QDeadlineTimer deadline(20000);
-    while ((answer < 0 || !QFile::exists(seen)) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return answer >= 0 && QFile::exists(seen); }));
     EXPECT_EQ(answer, 1);
     QFile link(seen);
     ASSERT_TRUE(link.open(QIODevice::ReadOnly)) << "the browser was not started";

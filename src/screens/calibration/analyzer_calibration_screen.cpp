@@ -16,6 +16,7 @@
 #include "ui/frame/snack_bar.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
@@ -160,8 +161,7 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
     auto *check = new QLabel;
     check->setPixmap(ui::Icon::material(u"check_circle").toPixmap(22, theme::toColor(0xFF388E3C)));
     m_resultTitle = ui::boldLabel(16);
-    // The tooltip is the same in every language.
-    m_copyButton = new ui::IconButton(ui::Icon::material(u"content_copy"), u"Copy"_qs);
+    m_copyButton = new ui::IconButton(ui::Icon::material(u"content_copy"));
     connect(m_copyButton, &QAbstractButton::clicked, this, &AnalyzerCalibrationScreen::copyResult);
     resultLine->addWidget(check);
     resultLine->addWidget(m_resultTitle, 1);
@@ -191,6 +191,7 @@ void AnalyzerCalibrationScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.anal_msg_1());
+    m_copyButton->setLabel(l.anal_copy_tooltip());
     m_groupDrop->setLabel(l.anal_msg_2());
     m_moduleDrop->setLabel(l.anal_msg_3());
     m_paramsTitle->setText(l.anal_msg_5());
@@ -275,10 +276,12 @@ void AnalyzerCalibrationScreen::calculate()
     for (const analyzer::FieldDef &def : m_fieldDefs) {
         ui::NumberField *f = field(def.key);
         ok = calibration_sheet::checkNumber(f, !analyzer::mayStayBlank(def.key), message) && ok;
-        // No temperature lies below absolute zero: said under its field, with no result.
+        // No temperature lies at or below absolute zero (the Nernst slope and the zirconia
+        // cell divide by the absolute temperature): said under its field, with no result. A
+        // value that is not finite has the sheet's own message above.
         const std::optional<double> value = calibration::readNumber(f->text());
         if (def.unit == u"°C" && value && std::isfinite(*value)
-            && !f->checkRule(value, core::FieldRule::atLeast(-273.15, def.unit)))
+            && !f->checkRule(value, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)))
             ok = false;
         else
             f->clearRule();
@@ -296,7 +299,7 @@ void AnalyzerCalibrationScreen::calculate()
             return f->text();
         return std::nullopt;
     };
-    m_result = analyzer::calculate(m_module, inputs, catalogueText);
+    m_result = analyzer::calculate(m_module, inputs, catalogueText, ui::tooLargeResult(AppLocalizations::of()));
     showResult();
 }
 

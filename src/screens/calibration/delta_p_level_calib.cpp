@@ -120,7 +120,12 @@ std::optional<Summary> summary(const std::vector<CalRow> &rows)
 
 QString fmt(int decimals, double value)
 {
-    return core::toFixedComma(value, decimals);
+    return core::commaFixed(value, decimals, core::kLongDash);
+}
+
+bool finite(const CalRow &row)
+{
+    return core::allFinite({row.percent, row.levelM, row.dpInUnit, row.outputMa});
 }
 
 QString csv(const std::vector<CalRow> &rows, UnitDP unit, const Headings &h)

@@ -63,8 +63,11 @@ struct Summary
 };
 std::optional<Summary> summary(const std::vector<CalRow> &rows);
 
-// The value with the decimals, the decimal point written as a comma.
+// The value with the decimals, the decimal point written as a comma; the long dash where it is
+// not finite (an overflow of finite inputs: the page says why beside the table).
 QString fmt(int decimals, double value);
+// Whether every number of the row is finite.
+bool finite(const CalRow &row);
 
 // The four column headings in the sheet's language.
 struct Headings

@@ -1,7 +1,9 @@
 #include "screens/calibration/delta_p_level_calib_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
+#include "screens/calibration/calibration_numbers.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/frame/app_bar.h"
@@ -12,6 +14,7 @@
 #include "ui/controls/icon_button.h"
 #include "ui/layout/page_parts.h"
 #include "ui/frame/snack_bar.h"
+#include "ui/page/result_value.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
@@ -24,6 +27,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
 
 using namespace delta_p_level;
 
@@ -196,10 +202,12 @@ DeltaPLevelCalibScreen::DeltaPLevelCalibScreen(QWidget *parent)
     }
     m_table = new calibration::CalibrationTable;
     m_table->setTextPixelSize(14);
+    m_tooLarge = ui::plainLabel();
     m_note = ui::plainLabel();
     ui::setTextRole(m_note, ui::TextRole::BodySmall);
     table->contentLayout()->addWidget(m_chips);
     table->contentLayout()->addWidget(m_table);
+    table->contentLayout()->addWidget(m_tooLarge);
     table->contentLayout()->addWidget(m_note);
     body->addWidget(table);
     body->addStretch(1);
@@ -283,10 +291,31 @@ QStringList DeltaPLevelCalibScreen::chipTexts() const
     return out;
 }
 
+bool DeltaPLevelCalibScreen::refuseNotFinite()
+{
+    // The tank height counts only where the URV level takes it, the wet leg only for its tank.
+    const bool wet = m_tankType == TankType::closedWet;
+    const bool heightRead = !calibration::readNumber(m_urvLevelCtrl->text());
+    bool refused = false;
+    for (const auto &[field, read] : {std::pair{m_tankHeightCtrl, heightRead}, std::pair{m_lrvLevelCtrl, true},
+                                      std::pair{m_urvLevelCtrl, true}, std::pair{m_densityCtrl, true},
+                                      std::pair{m_gravityCtrl, true}, std::pair{m_wetLegHeightCtrl, wet},
+                                      std::pair{m_wetLegDensityCtrl, wet}, std::pair{m_outMinCtrl, true},
+                                      std::pair{m_outMaxCtrl, true}}) {
+        if (!read) {
+            field->clearRule();
+            continue;
+        }
+        refused = field->refuseNotFinite() || refused;
+    }
+    return refused;
+}
+
 void DeltaPLevelCalibScreen::refresh()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_rows = buildTable(inputs());
+    // A value typed that is not finite is refused under its field, and the table withheld.
+    m_rows = refuseNotFinite() ? std::vector<CalRow>() : buildTable(inputs());
     m_rowsUnit = m_unit;
     const QString symbol = unitSymbol(m_unit);
     m_wetLegLine->setVisible(m_tankType == TankType::closedWet);
@@ -298,7 +327,8 @@ void DeltaPLevelCalibScreen::refresh()
         const double values[] = {s->min, s->max, s->span};
         int widest = 0;
         for (int i = 0; i < 3; ++i) {
-            m_chipList[i]->setText(labels[i] + u": "_qs + fmt(1, values[i]) + u' ' + symbol);
+            m_chipList[i]->setText(labels[i] + u": "_qs
+                                   + (std::isfinite(values[i]) ? fmt(1, values[i]) + u' ' + symbol : ui::tooLargeResult(l10n)));
             widest = qMax(widest, m_chipList[i]->naturalWidth());
         }
         // Side by side while they fit, else wrapped onto further lines.
@@ -307,9 +337,16 @@ void DeltaPLevelCalibScreen::refresh()
 
     m_table->setHeader({l10n.dp_msg_20(), l10n.dp_msg_21(), l10n.dp_msg_22(), l10n.dp_msg_23()});
     std::vector<QStringList> cells;
-    for (const CalRow &r : m_rows)
-        cells.push_back({fmt(1, r.percent), fmt(3, r.levelM), fmt(1, r.dpInUnit) + u' ' + symbol, fmt(2, r.outputMa)});
+    bool tooLarge = false;
+    for (const CalRow &r : m_rows) {
+        cells.push_back({fmt(1, r.percent), fmt(3, r.levelM),
+                         std::isfinite(r.dpInUnit) ? fmt(1, r.dpInUnit) + u' ' + symbol : fmt(1, r.dpInUnit),
+                         fmt(2, r.outputMa)});
+        tooLarge = tooLarge || !finite(r);
+    }
     m_table->setRows(std::move(cells));
+    m_tooLarge->setText(ui::tooLargeResult(l10n));
+    m_tooLarge->setVisible(tooLarge);
 }
 
 void DeltaPLevelCalibScreen::copyCsv()

@@ -46,6 +46,8 @@ private:
     class SummaryChip;
 
     void refresh();
+    // Refuses under its field each value read that is not finite; whether one is refused.
+    bool refuseNotFinite();
     QList<ui::TextField *> fields() const;
 
     ui::AppBar *m_appBar = nullptr;
@@ -69,6 +71,8 @@ private:
     ui::FormGrid *m_chips = nullptr;
     QList<SummaryChip *> m_chipList;
     calibration::CalibrationTable *m_table = nullptr;
+    // Why a cell shows the long dash.
+    QLabel *m_tooLarge = nullptr;
     QLabel *m_note = nullptr;
 
     delta_p_level::TankType m_tankType = delta_p_level::TankType::closedWet;

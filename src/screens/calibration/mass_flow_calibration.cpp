@@ -12,9 +12,12 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// A field's number, not a number where it is missing, unreadable or not finite (a value that is
+// not finite is none, as unreadable text is).
 double parse(const QString &text)
 {
-    return calibration::readOrNaN(text);
+    const double v = calibration::readOrNaN(text);
+    return std::isfinite(v) ? v : kNaN;
 }
 
 } // namespace
@@ -106,7 +109,15 @@ Outcome calculate(const Inputs &in)
 
 QString fixed(double v, int decimals)
 {
-    return core::toFixed(v, decimals);
+    return core::fixedOrDash(v, decimals, core::kLongDash);
+}
+
+bool allFinite(const Outcome &out)
+{
+    for (const RowResult &r : out.rows)
+        if (!core::allFinite({r.reference, r.adjusted, r.absError}))
+            return false;
+    return out.message != Message::None || core::allFinite({out.stats.a, out.stats.b, out.stats.r2, out.stats.rmse});
 }
 
 QString fixedOrDash(double v, int decimals)

@@ -15,6 +15,7 @@ namespace mass_flow {
 inline constexpr char16_t kCoriolis[] = u"Coriolis (Mass)";
 inline constexpr char16_t kVolumetric[] = u"Volumetric";
 
+// The fields' texts: a value missing, unreadable or not finite counts as missing.
 struct Inputs
 {
     QString meterType = QString::fromUtf16(kCoriolis);
@@ -60,8 +61,11 @@ Fit linearFit(const std::vector<double> &x, const std::vector<double> &y);
 double rmse(const std::vector<double> &values);
 Outcome calculate(const Inputs &in);
 
-// A table cell or summary figure: fixed decimals, "NaN", "Infinity" or "-Infinity".
+// A table cell or summary figure: fixed decimals; the long dash where it is not finite (huge
+// readings whose products pass the largest number: the page says why once).
 QString fixed(double v, int decimals);
+// Whether every figure but the % errors (which have no value at a reference of 0) is finite.
+bool allFinite(const Outcome &out);
 // The same with "—" for not a number (the % error cells and the average).
 QString fixedOrDash(double v, int decimals);
 

@@ -13,6 +13,7 @@
 #include "ui/kernel/icon.h"
 #include "ui/controls/icon_button.h"
 #include "ui/layout/page_parts.h"
+#include "ui/page/result_value.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
@@ -157,6 +158,7 @@ void MassFlowCalibrationScreen::calculate()
     // Texts composed now keep their language.
     m_error = out.message == Message::CheckZeroAndDensity ? l.flow_msg_12()
               : out.message == Message::TooFewPoints      ? l.flow_msg_13()
+              : !mass_flow::allFinite(out)                ? ui::tooLargeResult(l)
                                                           : QString();
     m_modeNote = out.stats.volumetric ? l.flow_msg_24() : l.flow_msg_25();
     refresh();

@@ -121,6 +121,7 @@ struct Refusals
 Refusals refusalTexts(const Sheet &s, const RefusedFields &r, const AppLocalizations &l)
 {
     Refusals t;
+    // The sheet writes decimal commas: so do the bounds in its refusals.
     const double vacuum = vacuumIn(s.unit);
     if (r.set)
         t.set = l.psv_set_not_above_atm();
@@ -129,7 +130,7 @@ Refusals refusalTexts(const Sheet &s, const RefusedFields &r, const AppLocalizat
     if (r.bd)
         t.bd = l.psv_blow_negative();
     else if (r.bdPastVacuum)
-        t.bd = ui::ruleMessage(l, core::FieldRule::below(screens::shownBound(r.maxBd, false), u"%"_qs));
+        t.bd = ui::ruleMessage(l, core::FieldRule::below(screens::shownBound(r.maxBd, false), u"%"_qs).withDecimalComma());
     const QString notNegative = ui::ruleMessage(l, core::FieldRule::notNegative());
     if (r.setTol)
         t.setTol = notNegative;
@@ -138,7 +139,8 @@ Refusals refusalTexts(const Sheet &s, const RefusedFields &r, const AppLocalizat
     t.reseat = l.psv_reseat_above_set();
     t.belowVacuum = vacuum == 0 ? notNegative
                                 : ui::ruleMessage(l, core::FieldRule::atLeast(screens::shownPressureBound(vacuum, true),
-                                                                              s.unit.trimmed()));
+                                                                              s.unit.trimmed())
+                                                         .withDecimalComma());
     if (r.op)
         t.op = t.belowVacuum;
     return t;

@@ -325,9 +325,9 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
         m_appBar->addActionWidget(button, ui::AppBar::ActionRow::MayWrap);
         return button;
     };
-    m_abbrAction = action(u"help_outline", u"Kısaltmalar"_qs);
+    m_abbrAction = action(u"help_outline", {});
     m_pdfAction = action(u"picture_as_pdf", u"PDF"_qs);
-    m_shareAction = action(u"share", u"Paylaş"_qs);
+    m_shareAction = action(u"share", {});
     connect(m_abbrAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::showAbbrev);
     connect(m_pdfAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::exportPdf);
     connect(m_shareAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::shareReport);
@@ -504,9 +504,10 @@ void RadioactiveCalibrationPro::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.rad_msg_1());
-    // The abbreviations and share buttons show texts fixed in Turkish; screen readers say what
-    // they are in the page's language.
+    // The tooltips name the buttons shortly; screen readers say what the first one opens.
+    m_abbrAction->setLabel(l.rad_tip_abbrev());
     m_abbrAction->setAccessibleName(l.rad_msg_40());
+    m_shareAction->setLabel(l.rad_tip_share());
     m_shareAction->setAccessibleName(l.common_share());
     m_isotopeDrop->setLabel(l.radio_msg_2());
     m_t12Ctrl->setLabel(l.rad_lbl_half_life_years());

@@ -2,6 +2,7 @@
 
 #include "core/decimal_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tx_dcs_range {
@@ -30,8 +31,15 @@ Table calculateTable(const Ranges &r)
 
 QStringList cellTexts(const Row &row)
 {
-    return {u"%"_qs + QString::number(row.percent), core::toFixed(row.linear, 2), core::toFixed(row.sqroot, 3),
-            u"± "_qs + core::toFixed(row.tolerance, 3)};
+    const auto cell = [](double v, int decimals) { return core::fixedOrDash(v, decimals, core::kLongDash); };
+    return {u"%"_qs + QString::number(row.percent), cell(row.linear, 2), cell(row.sqroot, 3),
+            u"± "_qs + cell(row.tolerance, 3)};
+}
+
+bool allFinite(const Table &table)
+{
+    return std::all_of(table.cbegin(), table.cend(),
+                       [](const Row &r) { return core::allFinite({r.linear, r.sqroot, r.tolerance}); });
 }
 
 } // namespace tx_dcs_range

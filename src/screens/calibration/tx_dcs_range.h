@@ -36,7 +36,10 @@ double readField(const QString &text, double fallback);
 
 Table calculateTable(const Ranges &ranges);
 
-// "%50", "1250.00", "707.107", "± 3.536".
+// "%50", "1250.00", "707.107", "± 3.536"; the long dash for a value that is not finite (an empty
+// span divides by zero, huge ranges pass the largest number).
 QStringList cellTexts(const Row &row);
+// Whether every value of the table is finite.
+bool allFinite(const Table &table);
 
 } // namespace tx_dcs_range

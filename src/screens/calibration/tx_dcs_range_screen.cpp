@@ -1,5 +1,7 @@
 #include "screens/calibration/tx_dcs_range_screen.h"
 
+#include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "ui/frame/app_bar.h"
@@ -7,9 +9,12 @@
 #include "ui/fields/form_grid.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/result_value.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,6 +49,9 @@ TxDcsRangeScreen::TxDcsRangeScreen(QWidget *parent)
     m_table->setTextPixelSize(13);
     m_table->hide();
     body->addWidget(m_table);
+    m_tooLarge = ui::plainLabel();
+    m_tooLarge->hide();
+    body->addWidget(m_tooLarge);
     body->addStretch(1);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));
@@ -66,12 +74,26 @@ void TxDcsRangeScreen::retranslate()
             rows.push_back(cellTexts(row));
         m_table->setRows(rows);
     }
+    m_tooLarge->setText(ui::tooLargeResult(l10n));
+    m_tooLarge->setVisible(m_tableData && !tx_dcs_range::allFinite(*m_tableData));
 }
 
 void TxDcsRangeScreen::calculateTable()
 {
     if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         focused->clearFocus();
+    // A value typed that is not finite is refused under its field, and no table shown.
+    bool refused = false;
+    for (ui::NumberField *field : {m_txMin, m_txMax, m_dcsMin, m_dcsMax}) {
+        field->checkRule(core::parseDecimal(field->text()), core::FieldRule::finite());
+        refused = field->ruleRefused() || refused;
+    }
+    if (refused) {
+        m_tableData.reset();
+        m_table->hide();
+        m_tooLarge->hide();
+        return;
+    }
     const Ranges fallback;
     const Ranges ranges{readField(m_txMin->text(), fallback.txMin), readField(m_txMax->text(), fallback.txMax),
                         readField(m_dcsMin->text(), fallback.dcsMin), readField(m_dcsMax->text(), fallback.dcsMax)};

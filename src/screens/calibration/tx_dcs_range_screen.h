@@ -35,5 +35,7 @@ private:
     ui::NumberField *m_dcsMax = nullptr;
     QPushButton *m_calculate = nullptr;
     ui::DataTable *m_table = nullptr;
+    // Why a cell shows the long dash.
+    QLabel *m_tooLarge = nullptr;
     std::optional<tx_dcs_range::Table> m_tableData;
 };

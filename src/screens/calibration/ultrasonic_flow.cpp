@@ -1,6 +1,5 @@
 #include "screens/calibration/ultrasonic_flow.h"
 
-#include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
 
 #include <algorithm>
@@ -76,11 +75,6 @@ std::optional<Result> doppler(const Pipe &pipe, double carrierHz, double angleDe
     if (pipe.targetFlow != 0)
         r.expectedDf = (carrierHz * 2) * (pipe.targetFlow / 3600 / a) * cosTheta / c;
     return r;
-}
-
-QString withUnit(double value, const QString &unit)
-{
-    return core::toFixed(value, 4) + u' ' + unit;
 }
 
 } // namespace ultrasonic

@@ -41,7 +41,4 @@ std::optional<Result> transitTime(const Pipe &pipe, double angleDeg, double path
 // Nothing when the sound speed or the carrier frequency is not above 0.
 std::optional<Result> doppler(const Pipe &pipe, double carrierHz, double angleDeg, double deltaFHz);
 
-// The value with 4 decimals, a blank and the unit.
-QString withUnit(double value, const QString &unit);
-
 } // namespace ultrasonic

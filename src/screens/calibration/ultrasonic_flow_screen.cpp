@@ -13,11 +13,14 @@
 #include "ui/controls/segmented_button.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using ui::fieldRow;
 
@@ -147,9 +150,31 @@ ultrasonic::Pipe UltrasonicFlowScreen::pipe() const
             read(m_viscosity->text()),     read(m_soundSpeed->text()),    read(m_targetFlow->text())};
 }
 
+bool UltrasonicFlowScreen::refuseNotFinite(std::initializer_list<ui::NumberField *> fields)
+{
+    // A value typed that is not finite is refused under its field, with no result; the target
+    // flow and the pipe count for both principles.
+    bool refused = false;
+    for (ui::NumberField *field :
+         {m_outerDiameter, m_wallThickness, m_density, m_viscosity, m_soundSpeed, m_targetFlow})
+        refused = field->refuseNotFinite() || refused;
+    for (ui::NumberField *field : fields)
+        refused = field->refuseNotFinite() || refused;
+    if (refused) {
+        m_result.reset();
+        refresh();
+    }
+    return refused;
+}
+
 void UltrasonicFlowScreen::calcTransit()
 {
     using ultrasonic::read;
+    m_dopplerAngle->clearRule();
+    for (ui::NumberField *field : {m_carrierFrequency, m_deltaF})
+        field->clearRule();
+    if (refuseNotFinite({m_pathCount, m_deltaT}))
+        return;
     // The beam crosses the pipe at an angle between 0 and 90 °: sin θ and cos θ positive.
     std::optional<double> angle =
         m_transitAngle->checkRule(read(m_transitAngle->text()), core::FieldRule::above(0, u"°"_qs));
@@ -169,6 +194,11 @@ void UltrasonicFlowScreen::calcTransit()
 void UltrasonicFlowScreen::calcDoppler()
 {
     using ultrasonic::read;
+    m_transitAngle->clearRule();
+    for (ui::NumberField *field : {m_pathCount, m_deltaT})
+        field->clearRule();
+    if (refuseNotFinite({m_carrierFrequency, m_deltaF}))
+        return;
     // cos θ positive: an angle from 0 to below 90 °.
     std::optional<double> angle =
         m_dopplerAngle->checkRule(read(m_dopplerAngle->text()), core::FieldRule::atLeast(0, u"°"_qs));
@@ -204,13 +234,17 @@ void UltrasonicFlowScreen::refresh()
     m_resultsCard->setVisible(m_result.has_value());
     if (!m_result)
         return;
-    m_rows[0].second->setText(ultrasonic::withUnit(m_result->velocity, u"m/s"_qs));
-    m_rows[1].second->setText(ultrasonic::withUnit(m_result->flow, u"m³/h"_qs));
-    m_rows[2].second->setText(core::toFixed(m_result->reynolds, 0));
+    // A value past the largest number (huge inputs) reads as the dash with its word.
+    const auto value = [&](double v, int decimals, QStringView unit) {
+        return std::isfinite(v) ? core::toFixed(v, decimals) + unit.toString() : ui::tooLargeResult(l);
+    };
+    m_rows[0].second->setText(value(m_result->velocity, 4, u" m/s"));
+    m_rows[1].second->setText(value(m_result->flow, 4, u" m³/h"));
+    m_rows[2].second->setText(value(m_result->reynolds, 0, u""));
     const bool dt = m_result->expectedDt.has_value();
     const bool df = m_result->expectedDf.has_value();
-    m_rows[3].second->setText(dt ? core::toFixed(*m_result->expectedDt, 2) + u" ns"_qs : QString());
-    m_rows[4].second->setText(df ? core::toFixed(*m_result->expectedDf, 1) + u" Hz"_qs : QString());
+    m_rows[3].second->setText(dt ? value(*m_result->expectedDt, 2, u" ns") : QString());
+    m_rows[4].second->setText(df ? value(*m_result->expectedDf, 1, u" Hz") : QString());
     m_rows[3].first->setVisible(dt);
     m_rows[3].second->setVisible(dt);
     m_rows[4].first->setVisible(df);

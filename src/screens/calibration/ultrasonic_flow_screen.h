@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -38,6 +39,9 @@ public:
 
     void calcTransit();
     void calcDoppler();
+    // Refuses under its field each value of the pipe and of these fields that is not finite, and
+    // withholds the result; whether one is refused.
+    bool refuseNotFinite(std::initializer_list<ui::NumberField *> fields);
 
 private:
     ultrasonic::Pipe pipe() const;

@@ -37,7 +37,8 @@ Outcome calculate(const Inputs &in)
         out.missing = true;
         return out;
     }
-    out.r20 = 2 * *length * *rho20 / *area;
+    // "-0" is no cross-section either: the loop is open, its resistance +infinity.
+    out.r20 = 2 * *length * *rho20 / (*area == 0 ? 0.0 : *area);
     out.rt = out.r20 * (1 + alpha * (*temperature - 20));
     if (current)
         out.voltageDrop = *current / 1000 * out.rt;

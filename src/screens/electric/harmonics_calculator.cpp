@@ -4,18 +4,30 @@
 #include "core/decimal_text.h"
 #include "core/units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace harmonics {
 
 namespace {
 
-double sumOfSquares(const std::vector<double> &values)
+// √(first² + Σ x²), summed in order as written; where the squares leave a double's range (an
+// overflow, or every square of a non-zero entry lost to zero), the same root scaled by the
+// largest magnitude, so that any finite entries give a finite root.
+double rootSumSquares(double first, const std::vector<double> &values)
 {
-    double sum = 0.0;
-    for (double x : values)
+    double sum = first * first;
+    double largest = std::abs(first);
+    for (double x : values) {
         sum += x * x;
-    return sum;
+        largest = std::max(largest, std::abs(x));
+    }
+    if ((std::isfinite(sum) && (sum > 0 || largest == 0)) || !std::isfinite(largest))
+        return std::sqrt(sum);
+    double scaled = (first / largest) * (first / largest);
+    for (double x : values)
+        scaled += (x / largest) * (x / largest);
+    return std::sqrt(scaled) * largest;
 }
 
 // Bands of a percentage: na at or below 0, good below (or at) the first bound, warn up to the
@@ -69,7 +81,7 @@ double calcThd(const Values &v)
     const double a = std::abs(v.fund);
     if (a <= 0)
         return 0;
-    return std::sqrt(sumOfSquares(v.harmonics)) / a;
+    return rootSumSquares(0, v.harmonics) / a;
 }
 
 double calcTdd(const Values &v)
@@ -79,20 +91,17 @@ double calcTdd(const Values &v)
     const double i = std::abs(v.il);
     if (i <= 0)
         return 0;
-    return std::sqrt(sumOfSquares(v.harmonics)) / i;
+    return rootSumSquares(0, v.harmonics) / i;
 }
 
 double calcRmsFromHarmonics(const Values &v)
 {
-    double sum = v.fund * v.fund;
-    for (double x : v.harmonics)
-        sum += x * x;
-    return std::sqrt(sum);
+    return rootSumSquares(v.fund, v.harmonics);
 }
 
 double calcDistortionRms(const Values &v)
 {
-    return std::sqrt(sumOfSquares(v.harmonics));
+    return rootSumSquares(0, v.harmonics);
 }
 
 double calcCrestFactor(const Values &v)

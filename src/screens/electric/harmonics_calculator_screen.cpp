@@ -3,6 +3,7 @@
 #include "screens/electric/power_page_parts.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "platform/font_source.h"
 #include "platform/pdf_preview.h"
@@ -16,6 +17,7 @@
 #include "ui/kernel/icon.h"
 #include "ui/layout/page_parts.h"
 #include "ui/controls/segmented_button.h"
+#include "ui/page/result_value.h"
 #include "ui/page/status_box.h"
 #include "ui/kernel/style.h"
 #include "ui/frame/swipe.h"
@@ -74,9 +76,19 @@ ui::CapsuleStyle pill(float fill, float outline)
             .wraps = false};
 }
 
+// A crest or K-factor: its value above 0, the dash at 0 (nothing to compare), the word where it
+// is too large to compute.
 QString factorText(const AppLocalizations &l, double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return ui::tooLargeResult(l);
     return showsFactor(value) ? core::toFixed(value, decimals) : l.harm_res_dash();
+}
+
+// A fraction as a percentage, or the word where it is too large to compute.
+QString percentText(const AppLocalizations &l, double fraction)
+{
+    return std::isfinite(fraction * 100) ? pct(fraction) : ui::tooLargeResult(l);
 }
 
 } // namespace
@@ -313,6 +325,9 @@ void HarmonicsCalculatorScreen::buildDetailsTab()
     m_detailsLayout->setSpacing(0);
     table->contentLayout()->addWidget(m_detailsRows);
     tab->addWidget(table);
+    m_detailsNote = ui::styledLabel({13, QFont::Normal, kMuted});
+    m_detailsNote->hide();
+    tab->addWidget(m_detailsNote);
     QLabel *practical = ui::styledLabel({16, QFont::Bold, kText});
     QLabel *practicalText = ui::styledLabel({13, QFont::Normal, kMuted});
     tab->addWidget(practical);
@@ -476,32 +491,35 @@ harmonics::Inputs HarmonicsCalculatorScreen::inputs() const
     return in;
 }
 
-bool HarmonicsCalculatorScreen::checkInputs()
+HarmonicsCalculatorScreen::Refused HarmonicsCalculatorScreen::checkInputs()
 {
-    // Every entry is an RMS value or a peak: none is negative.
-    bool refused = false;
-    const auto check = [&refused](ui::NumberField *field) {
-        const double value = parse(field->text());
-        if (!field->checkRule(std::isnan(value) ? std::nullopt : std::optional<double>(value),
-                              core::FieldRule::notNegative())
-            && field->ruleRefused())
-            refused = true;
+    // An entry that is not a number (NaN, an infinity, "1e400") has no magnitude to count: it is
+    // refused under its field, and what is computed from it is withheld.
+    const auto refuses = [](ui::NumberField *field) {
+        return !field->checkRule(parse(field->text()), core::FieldRule::finite());
     };
-    for (ui::NumberField *field : {m_fundController, m_ilController, m_peakController})
-        check(field);
+    Refused r;
+    r.fund = refuses(m_fundController);
+    // Demand current is read in current mode only.
+    if (m_mode == HarmonicMode::current)
+        r.il = refuses(m_ilController);
+    else
+        m_ilController->clearRule();
+    r.peak = refuses(m_peakController);
     for (const auto &[order, field] : m_harmonicControllers)
-        check(field);
-    return refused;
+        if (refuses(field))
+            r.orders.insert(order);
+    return r;
 }
 
-// A figure that is not finite is shown as the formatter writes it, but graded nothing.
+// A figure that is not finite is graded nothing.
 Grade HarmonicsCalculatorScreen::finiteGrade(double value, Grade grade)
 {
     return std::isfinite(value) ? grade : Grade::na;
 }
 
-// An entry's value as the tables show it: the number, or the dash where the field refused it.
-QString HarmonicsCalculatorScreen::entryText(const ui::NumberField *field, int decimals) const
+// An entry as the tables show it: as typed, its sign kept, or the dash where its field refuses it.
+QString HarmonicsCalculatorScreen::entryText(const ui::NumberField *field, int decimals)
 {
     if (field && field->ruleRefused())
         return core::kLongDash.toString();
@@ -516,26 +534,25 @@ void HarmonicsCalculatorScreen::recompute()
     const Values v(inputs());
     const QString unit = u' ' + unitText(m_mode);
     const bool current = m_mode == HarmonicMode::current;
-    m_refused = checkInputs();
     m_tddTile->setVisible(current);
     m_kTile->setVisible(current);
-    if (m_refused) {
-        const QString dash = core::kLongDash.toString();
-        for (ResultTile *tile : {m_thdTile, m_rmsTile, m_distTile, m_tddTile, m_crestTile, m_kTile})
+    m_refused = checkInputs();
+    // Negative entries count by their magnitude: every figure squares them or takes |X1|.
+    const auto [thd, tdd, rms, dist, cf, k] = calcFigures(v);
+    const QString dash = core::kLongDash.toString();
+    const auto show = [&](ResultTile *tile, bool withheld, double value, Grade grade, const QString &text) {
+        if (withheld)
             tile->setResult(l, Grade::na, dash);
-    } else {
-        const auto [thd, tdd, rms, dist, cf, k] = calcFigures(v);
-        // Entries so large that a figure overflows grade nothing at all.
-        const bool finite = std::isfinite(thd) && std::isfinite(tdd) && std::isfinite(rms) && std::isfinite(dist)
-                            && std::isfinite(cf) && std::isfinite(k);
-        const auto graded = [finite](Grade g) { return finite ? g : Grade::na; };
-        m_thdTile->setResult(l, graded(gradeThd(thd)), pct(thd));
-        m_rmsTile->setResult(l, graded(gradeRmsTotal(rms)), core::toFixed(rms, 3) + unit);
-        m_distTile->setResult(l, graded(gradeRmsDistortion(dist)), core::toFixed(dist, 3) + unit);
-        m_tddTile->setResult(l, graded(gradeTdd(tdd)), pct(tdd));
-        m_crestTile->setResult(l, graded(gradeCrestFactor(cf)), factorText(l, cf, 3));
-        m_kTile->setResult(l, graded(gradeKFactor(k)), factorText(l, k, 3));
-    }
+        else
+            tile->setResult(l, finiteGrade(value, grade), text);
+    };
+    const Refused &r = m_refused;
+    show(m_thdTile, r.fund || r.anyOrder(), thd, gradeThd(thd), percentText(l, thd));
+    show(m_rmsTile, r.fund || r.anyOrder(), rms, gradeRmsTotal(rms), ui::fixedOrTooLarge(l, rms, 3) + unit);
+    show(m_distTile, r.anyOrder(), dist, gradeRmsDistortion(dist), ui::fixedOrTooLarge(l, dist, 3) + unit);
+    show(m_tddTile, r.il || r.anyOrder(), tdd, gradeTdd(tdd), percentText(l, tdd));
+    show(m_crestTile, r.fund || r.anyOrder() || r.peak, cf, gradeCrestFactor(cf), factorText(l, cf, 3));
+    show(m_kTile, r.fund || r.anyOrder(), k, gradeKFactor(k), factorText(l, k, 3));
     if (m_tab->currentIndex() == 2 || m_tab->currentIndex() == 4)
         refreshShownTabLater();
 }
@@ -567,6 +584,7 @@ void HarmonicsCalculatorScreen::refreshDetails()
         delete item;
     }
     const QString unit = u' ' + unitText(m_mode);
+    bool tooLarge = false;
     for (const auto &[order, ratio] : calcIndividualPercentOfFund(Values(inputs()))) {
         auto *row = new QWidget(m_detailsRows);
         auto *layout = new QVBoxLayout(row);
@@ -594,10 +612,14 @@ void HarmonicsCalculatorScreen::refreshDetails()
                             | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         ui::setTextColor(value, kText);
         const auto it = m_harmonicControllers.find(order);
+        // The entry as typed, its sign kept; the ratio takes its magnitude.
         value->setText(entryText(it != m_harmonicControllers.end() ? it->second : nullptr, 4) + unit);
         auto *ratioPill = new ui::CapsuleLabel(pill(0.10f, 0.25f));
-        ratioPill->setText(m_refused ? core::kLongDash.toString() : pct(ratio));
-        ratioPill->setColor(colorOf(m_refused ? Grade::na : finiteGrade(ratio, gradeOrder(ratio))));
+        const bool withheld = m_refused.fund || m_refused.orders.contains(order);
+        const bool shown = !withheld && std::isfinite(ratio * 100);
+        tooLarge = tooLarge || (!withheld && !shown);
+        ratioPill->setText(shown ? pct(ratio) : core::kLongDash.toString());
+        ratioPill->setColor(colorOf(shown ? gradeOrder(ratio) : Grade::na));
         line->addWidget(cell);
         line->addWidget(value, 1);
         line->addWidget(ratioPill);
@@ -605,6 +627,9 @@ void HarmonicsCalculatorScreen::refreshDetails()
         layout->addWidget(ui::divider());
         m_detailsLayout->addWidget(row);
     }
+    // A ratio too large to compute stands as the dash in its narrow pill; the word is said once.
+    m_detailsNote->setText(ui::tooLargeResult(AppLocalizations::of()));
+    m_detailsNote->setVisible(tooLarge);
     m_detailsRows->show();
 }
 
@@ -687,31 +712,35 @@ pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, con
     inputs.push_back(kv(l.harm_pdf_label_mode(), current ? l.harm_msg_current() : l.harm_msg_voltage()));
     inputs.push_back(kv(l.harm_pdf_label_unit(), unit));
     inputs.push_back(kv(l.harm_pdf_label_maxh(), QString::number(in.maxOrder)));
+    // Refused entries withhold what is computed from them, as on the page.
+    const Refused r = checkInputs();
     inputs.push_back(kv(l.harm_pdf_label_fund(), entryText(m_fundController, 4) + u' ' + unit));
     if (current)
         inputs.push_back(kv(l.harm_pdf_label_il(), entryText(m_ilController, 4) + u" A"_qs));
     inputs.push_back(kv(l.harm_pdf_label_peak(), entryText(m_peakController, 4) + u' ' + unit));
 
-    // A refused entry leaves every result without a value, as on the page.
-    const bool refused = checkInputs();
     const QString dash = core::kLongDash.toString();
+    const auto unless = [&dash](bool withheld, const QString &text) { return withheld ? dash : text; };
     std::vector<pdf::WidgetPtr> results;
-    results.push_back(kv(l.harm_pdf_label_thd(), refused ? dash : pct(thd)));
+    results.push_back(kv(l.harm_pdf_label_thd(), unless(r.fund || r.anyOrder(), percentText(l, thd))));
     if (current)
-        results.push_back(kv(l.harm_pdf_label_tdd(), refused ? dash : pct(tdd)));
-    results.push_back(kv(l.harm_pdf_label_rms_total(), refused ? dash : core::toFixed(rms, 4) + u' ' + unit));
-    results.push_back(kv(l.harm_pdf_label_rms_dist(), refused ? dash : core::toFixed(dist, 4) + u' ' + unit));
-    results.push_back(kv(l.harm_pdf_label_cf(), refused ? dash : factorText(l, cf, 4)));
+        results.push_back(kv(l.harm_pdf_label_tdd(), unless(r.il || r.anyOrder(), percentText(l, tdd))));
+    results.push_back(kv(l.harm_pdf_label_rms_total(),
+                         unless(r.fund || r.anyOrder(), ui::fixedOrTooLarge(l, rms, 4) + u' ' + unit)));
+    results.push_back(kv(l.harm_pdf_label_rms_dist(), unless(r.anyOrder(), ui::fixedOrTooLarge(l, dist, 4) + u' ' + unit)));
+    results.push_back(kv(l.harm_pdf_label_cf(), unless(r.fund || r.anyOrder() || r.peak, factorText(l, cf, 4))));
     if (current)
-        results.push_back(kv(l.harm_pdf_label_k(), refused ? dash : factorText(l, k, 4)));
+        results.push_back(kv(l.harm_pdf_label_k(), unless(r.fund || r.anyOrder(), factorText(l, k, 4))));
 
     std::vector<QStringList> rows;
+    bool tooLarge = false;
     for (std::size_t i = 0; i < ratios.size(); ++i) {
-        const auto field = m_harmonicControllers.find(ratios[i].first);
-        const bool entryRefused = field != m_harmonicControllers.end() && field->second->ruleRefused();
-        rows.push_back({QString::number(ratios[i].first),
-                        (entryRefused ? dash : core::toFixed(values[i], 6)) + u' ' + unit,
-                        refused ? dash : pct(ratios[i].second)});
+        const int order = ratios[i].first;
+        const bool entryRefused = r.orders.contains(order);
+        const bool shown = !entryRefused && !r.fund && std::isfinite(ratios[i].second * 100);
+        tooLarge = tooLarge || (!entryRefused && !r.fund && !shown);
+        rows.push_back({QString::number(order), (entryRefused ? dash : core::toFixed(values[i], 6)) + u' ' + unit,
+                        shown ? pct(ratios[i].second) : dash});
     }
     pdf::TableStyle tableStyle;
     tableStyle.headerText = headStyle;
@@ -735,9 +764,14 @@ pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, con
         pdf::text(l.harm_pdf_section_harmonics(), headStyle),
         pdf::vgap(8),
         pdf::table({l.harm_col_h(), l.harm_col_rms(), l.harm_col_ratio()}, std::move(rows), tableStyle),
-        pdf::vgap(12),
-        pdf::text(l.harm_pdf_disclaimer(), greyStyle),
     };
+    // A ratio too large to compute stands as the dash in its narrow cell; the word is said once.
+    if (tooLarge) {
+        content.push_back(pdf::vgap(6));
+        content.push_back(pdf::text(ui::tooLargeResult(l), greyStyle));
+    }
+    content.push_back(pdf::vgap(12));
+    content.push_back(pdf::text(l.harm_pdf_disclaimer(), greyStyle));
 
     pdf::Document document(pdf::Theme::withFonts(m_pdfFont, m_pdfFontBold), layoutDirection());
     document.setTitle(l.harm_pdf_title());

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QLabel;
@@ -64,10 +65,19 @@ private:
     void rebuildHarmonicControllers();
     void reset();
     void recompute();
-    // Refuses a negative entry under its field; whether any field refuses.
-    bool checkInputs();
+    // Which entries are refused: those that are not a number.
+    struct Refused
+    {
+        bool fund = false;
+        bool il = false;
+        bool peak = false;
+        std::set<int> orders;
+        bool anyOrder() const { return !orders.empty(); }
+    };
+    // Refuses under its field each entry that is not a number.
+    Refused checkInputs();
     static harmonics::Grade finiteGrade(double value, harmonics::Grade grade);
-    QString entryText(const ui::NumberField *field, int decimals) const;
+    static QString entryText(const ui::NumberField *field, int decimals);
     void refreshDetails();
     void refreshPreview();
     void refreshShownTabLater();
@@ -100,8 +110,9 @@ private:
     QVBoxLayout *m_detailsLayout = nullptr;
     std::vector<QWidget *> m_currentOnlyNotes;
     bool m_refreshQueued = false;
-    // Whether a field refuses what it holds: then no result has a value or a grade.
-    bool m_refused = false;
+    Refused m_refused;
+    // Beside the table: the word for a ratio too large to compute.
+    QLabel *m_detailsNote = nullptr;
 
     QWidget *m_pdfTab = nullptr;
     QPushButton *m_shareButton = nullptr;

@@ -542,7 +542,7 @@ void BatteryStorageScreen::refresh()
                             fmt(size.widthMm, 0) + u" × "_qs + fmt(size.depthMm, 0) + u" × "_qs
                                 + fmt(size.heightMm, 0) + u" mm"_qs,
                             l.battery_size_dims_sub() + u": "_qs + label(m_layout, l) + u" — "_qs
-                                + whole(size.perRow) + u"/row, "_qs + whole(size.rows) + u" rows"_qs);
+                                + l.battery_size_row_layout(whole(size.perRow), whole(size.rows)));
         m_sizeTiles[5]->set(l.battery_size_pitch(),
                             u"X: "_qs + fmt(size.pitchX, 2) + u" mm | Y: "_qs + fmt(size.pitchY, 2) + u" mm"_qs);
     }

@@ -4,6 +4,7 @@
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "ui/fields/form_grid.h"
 #include "ui/layout/card.h"
 #include "ui/layout/page_parts.h"
 #include "ui/page/report_buttons.h"
@@ -19,11 +20,13 @@ namespace pv {
 
 QHBoxLayout *widgetRow(QWidget *first, QWidget *second, bool equal)
 {
-    auto *row = new QHBoxLayout;
+    // The kit's field row: two fields' boxes stay in line below their labels, a message under
+    // one of them hangs below.
+    auto *row = new ui::FieldRowLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    row->addWidget(first, 1);
-    row->addWidget(second, equal ? 1 : 0);
+    row->addWidget(first, 1, Qt::AlignTop);
+    row->addWidget(second, equal ? 1 : 0, Qt::AlignTop);
     return row;
 }
 

@@ -23,7 +23,8 @@ class WrapButton;
 
 namespace pv {
 
-// Two widgets side by side: equally wide, or the first taking the free width.
+// Two widgets side by side in a field row (their tops and fields' boxes in line): equally wide,
+// or the first taking the free width.
 QHBoxLayout *widgetRow(QWidget *first, QWidget *second, bool equal = true);
 // Two buttons in their row.
 struct ButtonPair

@@ -22,13 +22,15 @@ struct Result
     double pmax = 0;    // W
     double ff = 0;      // fraction
     double rsIndex = 0; // (Voc / Vmp - 1) + (Isc / Imp - 1)
-    Band band = Band::low;
+    // None where the fill factor passes 1 (a maximum power point outside Voc × Isc).
+    std::optional<Band> band;
     bool vmpNotBelowVoc = false;
     bool impAboveIsc = false;
     FfWarning ffWarning = FfWarning::none;
 };
 
-// Nothing when a figure is not finite (an input too large for a double, say).
-std::optional<Result> calculate(const Inputs &in);
+// A figure of finite inputs may be too large for a double (Pmax of 1e200 V × 1e200 A): it is
+// left not finite, and a fill factor that is not finite has no band and no warning of its own.
+Result calculate(const Inputs &in);
 
 } // namespace pv_ff

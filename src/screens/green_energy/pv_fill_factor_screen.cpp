@@ -6,6 +6,7 @@
 #include "screens/green_energy/pv_fill_factor.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/layout/card.h"
+#include "ui/page/result_value.h"
 #include "ui/layout/page_parts.h"
 #include "ui/frame/snack_bar.h"
 #include "ui/kernel/style.h"
@@ -107,41 +108,42 @@ void PvFillFactorScreen::calc()
         valid = valid && !error;
         values << v.value_or(0);
     }
-    const std::optional<pv_ff::Result> r =
-        valid ? pv_ff::calculate({values[0], values[1], values[2], values[3]}) : std::nullopt;
-    if (valid && !r) // figures beyond a double's range
-        m_errors = QList<Message>(4, &AppLocalizations::pv_common_invalid);
-    // The maximum power point lies inside the rectangle Voc x Isc: beyond it FF passes 1.
-    if (r && r->vmpNotBelowVoc)
-        m_errors[2] = &AppLocalizations::pv_ff_errVmpNotBelowVoc;
-    if (r && r->impAboveIsc)
-        m_errors[3] = &AppLocalizations::pv_ff_errImpAboveIsc;
-    if (!r || r->vmpNotBelowVoc || r->impAboveIsc) {
+    if (!valid) {
         retranslate();
         return;
     }
+    const pv_ff::Result r = pv_ff::calculate({values[0], values[1], values[2], values[3]});
 
     const AppLocalizations &l = AppLocalizations::of();
+    // A figure too large for a double reads as the dash with its word.
+    const auto fixed = [&l](double value, int decimals) { return ui::fixedOrTooLarge(l, value, decimals); };
     QStringList lines;
-    lines << l.pv_ff_pmaxLine() + u' ' + core::toFixed(r->pmax, 2) + u" W"_qs;
-    lines << l.pv_ff_ffLine() + u' ' + core::toFixed(r->ff, 4) + u"  ("_qs + core::toFixed(100 * r->ff, 2) + u"%)"_qs;
+    lines << l.pv_ff_pmaxLine() + u' ' + fixed(r.pmax, 2) + u" W"_qs;
+    // The percentage only where it is finite: else the fraction alone, or the word once where
+    // that too is too large to compute.
+    lines << l.pv_ff_ffLine() + u' '
+                 + (std::isfinite(100 * r.ff)
+                        ? core::toFixed(r.ff, 4) + u"  ("_qs + core::toFixed(100 * r.ff, 2) + u"%)"_qs
+                        : fixed(r.ff, 4));
     lines << QString();
-    lines << l.pv_ff_qualityTitle() + u' ' + bandText(r->band);
+    // A point outside Voc × Isc gives a fill factor above 100 %: no band fits it, and the
+    // warnings below say which value to check. One too large to compute has none either.
+    lines << l.pv_ff_qualityTitle() + u' ' + (r.band ? bandText(*r.band) : core::kLongDash.toString());
     lines << l.pv_ff_typicalHint();
     lines << QString();
     lines << l.pv_ff_diagTitle();
-    lines << u"• "_qs + l.pv_ff_rsIndex() + u": "_qs + core::toFixed(r->rsIndex, 3);
+    lines << u"• "_qs + l.pv_ff_rsIndex() + u": "_qs + fixed(r.rsIndex, 3);
     lines << u"• "_qs + l.pv_ff_rsIndexHint();
     m_resultText = lines.join(u'\n') + u'\n';
 
     QStringList warnings;
-    if (r->vmpNotBelowVoc)
+    if (r.vmpNotBelowVoc)
         warnings << l.pv_ff_warnVmpVoc();
-    if (r->impAboveIsc)
+    if (r.impAboveIsc)
         warnings << l.pv_ff_warnImpIsc();
-    if (r->ffWarning == pv_ff::FfWarning::veryLow)
+    if (r.ffWarning == pv_ff::FfWarning::veryLow)
         warnings << l.pv_ff_warnLow();
-    else if (r->ffWarning == pv_ff::FfWarning::belowTypical)
+    else if (r.ffWarning == pv_ff::FfWarning::belowTypical)
         warnings << l.pv_ff_warnBelowTypical();
     m_warningsText = warnings.join(u'\n').trimmed();
     retranslate();

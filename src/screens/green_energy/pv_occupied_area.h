@@ -43,8 +43,8 @@ struct Result
     bool pitchBelowProjection = false;
     bool gcrHigh = false;
     bool powerDensityHigh = false;
-    // The module area exceeds the footprint: rows packed closer than the modules allow.
-    bool gcrAboveOne = false;
+    // One row standing vertical covers no ground: the ratios to the footprint have no value.
+    bool noFootprint = false;
 };
 
 struct Outcome
@@ -53,7 +53,9 @@ struct Outcome
     Result result;
 };
 
-// A missing or non-finite value, or a figure that overflows, gives invalidInputs.
+// A missing or non-finite value, a count that rounds below one or a negative gap gives
+// invalidInputs. A figure of finite inputs may overflow (1e200 modules in each of 1e200 rows):
+// it is left not finite, for the page to say so.
 Outcome calculate(const Inputs &in);
 
 } // namespace pv_occ

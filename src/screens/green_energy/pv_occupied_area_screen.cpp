@@ -13,6 +13,7 @@
 #include "ui/fields/form_grid.h"
 #include "ui/layout/page_parts.h"
 #include "ui/page/report_buttons.h"
+#include "ui/page/result_value.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
 #include "ui/controls/wrap_button.h"
@@ -99,8 +100,6 @@ void PvOccupiedAreaScreen::retranslate()
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculateBtn()));
     m_results.title->setText(l.pv_results());
     m_buttons.setTexts(l.copy(), l.share(), l.pdf());
-    for (ui::NumberField *f : {m_gapCtrl, m_pitchCtrl})
-        f->setErrorText(f == m_gcrField ? l.pv_occ_err_gcr_above_one() : QString());
     refreshResults();
 }
 
@@ -109,21 +108,20 @@ void PvOccupiedAreaScreen::calc()
     const AppLocalizations &l = AppLocalizations::of();
     m_resultText.clear();
     m_messageText.clear();
-    m_gcrField = nullptr;
     const std::optional<double> perRow = pv::readDecimal(m_perRowCtrl->text());
     const std::optional<double> rows = pv::readDecimal(m_rowsCtrl->text());
     const std::optional<double> gap = pv::readDecimal(m_gapCtrl->text());
     const pv_occ::Outcome o = pv_occ::calculate({pv::readDecimal(m_lenCtrl->text()), pv::readDecimal(m_widCtrl->text()),
                                                  pv::readDecimal(m_tiltCtrl->text()), perRow, rows, gap,
                                                  pv::readDecimal(m_pitchCtrl->text()), pv::readDecimal(m_powerCtrl->text())});
-    // Counts are whole numbers of at least one; modules in a row do not overlap.
-    const auto finite = [](const std::optional<double> &v) { return v && std::isfinite(*v) ? v : std::nullopt; };
+    // A count rounds to the nearest whole number, which is at least one; modules in a row do
+    // not overlap.
     bool refused = false;
     for (const auto &[field, value, rule] :
-         {std::tuple{m_perRowCtrl, perRow, core::FieldRule::wholeAtLeastOne()},
-          std::tuple{m_rowsCtrl, rows, core::FieldRule::wholeAtLeastOne()},
+         {std::tuple{m_perRowCtrl, perRow, core::FieldRule::atLeast(0.5)},
+          std::tuple{m_rowsCtrl, rows, core::FieldRule::atLeast(0.5)},
           std::tuple{m_gapCtrl, gap, core::FieldRule::notNegative()}}) {
-        if (!field->checkRule(finite(value), rule) && finite(value))
+        if (!field->checkRule(value, rule) && value)
             refused = true;
     }
     if (o.error) {
@@ -131,36 +129,40 @@ void PvOccupiedAreaScreen::calc()
                                                                  : l.pv_common_positive_required();
     } else if (refused) {
         m_messageText = l.pv_common_invalid_inputs();
-    } else if (o.result.gcrAboveOne) {
-        // One row has no pitch: its modules lie closer than their own ground projection.
-        m_gcrField = o.result.rows > 1 ? m_pitchCtrl : m_gapCtrl;
-        m_messageText = l.pv_occ_err_gcr_above_one();
     }
     if (!m_messageText.isEmpty()) {
-        retranslate();
+        refreshResults();
         return;
     }
     const pv_occ::Result &r = o.result;
+    // A figure of finite inputs too large for a double reads as the dash with its word.
+    const auto fixed = [&l](double value, int decimals) { return ui::fixedOrTooLarge(l, value, decimals); };
     QString t;
-    t += l.pv_occ_layout() + u": "_qs + core::toFixed(r.rows, 0) + u' ' + l.pv_occ_rows_unit() + u" × "_qs + core::toFixed(r.perRow, 0)
-         + u' ' + l.pv_occ_per_row_unit() + u" = "_qs + core::toFixed(r.modules, 0) + u' ' + l.pv_occ_modules_unit() + u'\n';
-    t += l.pv_occ_module() + u": "_qs + core::toFixed(r.length, 2) + u" m × "_qs + core::toFixed(r.width, 2) + u" m ("_qs
-         + l.pv_occ_area_per_module() + u": "_qs + core::toFixed(r.moduleArea, 3) + u" m²)\n"_qs;
-    t += l.pv_tilt() + u": "_qs + core::toFixed(r.tilt, 1) + u"° - "_qs + l.pv_occ_proj_len() + u" ≈ "_qs + core::toFixed(r.projected, 3)
+    t += l.pv_occ_layout() + u": "_qs + fixed(r.rows, 0) + u' ' + l.pv_occ_rows_unit() + u" × "_qs + fixed(r.perRow, 0)
+         + u' ' + l.pv_occ_per_row_unit() + u" = "_qs + fixed(r.modules, 0) + u' ' + l.pv_occ_modules_unit() + u'\n';
+    t += l.pv_occ_module() + u": "_qs + fixed(r.length, 2) + u" m × "_qs + fixed(r.width, 2) + u" m ("_qs
+         + l.pv_occ_area_per_module() + u": "_qs + fixed(r.moduleArea, 3) + u" m²)\n"_qs;
+    t += l.pv_tilt() + u": "_qs + fixed(r.tilt, 1) + u"° - "_qs + l.pv_occ_proj_len() + u" ≈ "_qs + fixed(r.projected, 3)
          + u" m\n"_qs;
-    t += l.pv_occ_module_power() + u": "_qs + core::toFixed(r.power, 0) + u" W - "_qs + l.pv_occ_total_pdc() + u" ≈ "_qs
-         + core::toFixed(r.kwp, 2) + u" kWp\n"_qs;
+    t += l.pv_occ_module_power() + u": "_qs + fixed(r.power, 0) + u" W - "_qs + l.pv_occ_total_pdc() + u" ≈ "_qs
+         + fixed(r.kwp, 2) + u" kWp\n"_qs;
     t += u'\n';
-    t += l.pv_occ_width() + u" ≈ "_qs + core::toFixed(r.blockWidth, 3) + u" m\n"_qs;
-    t += l.pv_occ_depth() + u" ≈ "_qs + core::toFixed(r.blockDepth, 3) + u" m\n"_qs;
-    t += l.pv_occupied_area_footprint() + u" ≈ "_qs + core::toFixed(r.area, 2) + u" m²\n"_qs;
+    t += l.pv_occ_width() + u" ≈ "_qs + fixed(r.blockWidth, 3) + u" m\n"_qs;
+    t += l.pv_occ_depth() + u" ≈ "_qs + fixed(r.blockDepth, 3) + u" m\n"_qs;
+    t += l.pv_occupied_area_footprint() + u" ≈ "_qs + fixed(r.area, 2) + u" m²\n"_qs;
     t += u'\n';
-    t += l.pv_occ_total_module_area() + u" ≈ "_qs + core::toFixed(r.totalModuleArea, 2) + u" m²\n"_qs;
-    t += l.pv_occ_gcr() + u" ≈ "_qs + core::toFixed(r.gcr, 3) + u'\n';
-    t += l.pv_occ_land_power_density() + u" ≈ "_qs + core::toFixed(r.powerDensity, 1) + u" W/m²\n"_qs;
-    t += l.pv_occ_land_need() + u" ≈ "_qs + core::toFixed(r.landNeed, 1) + u" m²/kWp\n"_qs;
-    t += l.pv_occ_kwp_per_ha() + u" ≈ "_qs + core::toFixed(r.kwpPerHa, 1) + u" kWp/ha\n"_qs;
+    t += l.pv_occ_total_module_area() + u" ≈ "_qs + fixed(r.totalModuleArea, 2) + u" m²\n"_qs;
+    // Without a footprint the ratios to it have no value: a dash, and the warning says why.
+    const auto perArea = [&r, &fixed](double value, int decimals) {
+        return r.noFootprint ? core::kLongDash.toString() : fixed(value, decimals);
+    };
+    t += l.pv_occ_gcr() + u" ≈ "_qs + perArea(r.gcr, 3) + u'\n';
+    t += l.pv_occ_land_power_density() + u" ≈ "_qs + perArea(r.powerDensity, 1) + u" W/m²\n"_qs;
+    t += l.pv_occ_land_need() + u" ≈ "_qs + fixed(r.landNeed, 1) + u" m²/kWp\n"_qs;
+    t += l.pv_occ_kwp_per_ha() + u" ≈ "_qs + perArea(r.kwpPerHa, 1) + u" kWp/ha\n"_qs;
     QStringList warnings;
+    if (r.noFootprint)
+        warnings << l.pv_occ_warn_no_footprint();
     if (r.pitchBelowProjection)
         warnings << l.pv_occ_warn_pitch_lt_proj();
     if (r.gcrHigh)
@@ -169,7 +171,7 @@ void PvOccupiedAreaScreen::calc()
         warnings << l.pv_occ_warn_power_density_high();
     m_resultText = t;
     m_messageText = warnings.join(u'\n').trimmed();
-    retranslate();
+    refreshResults();
 }
 
 void PvOccupiedAreaScreen::refreshResults()

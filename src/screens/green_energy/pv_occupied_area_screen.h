@@ -54,7 +54,5 @@ private:
     pv::ReportButtons m_buttons;
     QString m_resultText;
     QString m_messageText;
-    // The field under which the ground cover ratio above 1 stands, if it does.
-    ui::NumberField *m_gcrField = nullptr;
     pv::PdfFontPair m_pdfFonts;
 };

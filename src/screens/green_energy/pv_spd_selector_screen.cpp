@@ -293,10 +293,11 @@ QString PvSpdSelectorScreen::reportText() const
     const QString dash = u"—"_qs;
     core::TextReport r(l.pv_spd_report_title());
     r.text(dash);
-    r.line(l.pv_spd_r_voc(), m_vocCtrl->text(), u"V"_qs);
-    r.line(l.pv_spd_r_invmax(), m_invMaxCtrl->text(), u"V"_qs);
-    r.line(l.pv_spd_r_dist(), m_distCtrl->text(), u"m"_qs);
-    r.line(l.pv_spd_r_thr(), m_thrCtrl->text(), u"m"_qs);
+    // The inputs as typed, a zero without its sign.
+    r.line(l.pv_spd_r_voc(), core::echoedNumber(m_vocCtrl->text()), u"V"_qs);
+    r.line(l.pv_spd_r_invmax(), core::echoedNumber(m_invMaxCtrl->text()), u"V"_qs);
+    r.line(l.pv_spd_r_dist(), core::echoedNumber(m_distCtrl->text()), u"m"_qs);
+    r.line(l.pv_spd_r_thr(), core::echoedNumber(m_thrCtrl->text()), u"m"_qs);
     r.line(l.pv_spd_r_ucfac(), core::toFixed(m_factor, 2));
     r.line(l.pv_spd_r_lps(), m_lps->isChecked() ? l.pv_spd_yes() : l.pv_spd_no());
     r.line(l.pv_spd_r_overhead(), m_overhead->isChecked() ? l.pv_spd_yes() : l.pv_spd_no());

@@ -53,11 +53,14 @@ Outcome calculate(const Inputs &in)
     r.alpha = *in.alpha;
     r.ratio = r.g / 1000.0;
     r.deltaT = r.tcell - 25.0;
-    const double temperatureFactor = 1.0 + r.alpha / 100.0 * r.deltaT;
-    if (!(temperatureFactor > 0)) {
+    // Compared to 12 significant digits: a change of exactly -100 % leaves a current of zero,
+    // as an irradiance of zero does.
+    const double change = r.alpha / 100.0 * r.deltaT;
+    if (core::less12(change, -1)) {
         out.error = Error::outsideLinearRange;
         return out;
     }
+    const double temperatureFactor = core::roundTo12Significant(change) == -1 ? 0.0 : 1.0 + change;
     r.oneString = r.iscStc * r.ratio * temperatureFactor;
     r.array = double(r.np) * r.oneString;
     r.design = r.array * factorOf(in.mode);

@@ -27,8 +27,8 @@ struct Inputs
     SafetyFactorMode mode = SafetyFactorMode::nec156;
 };
 
-// outsideLinearRange: 1 + alpha / 100 x (Tcell - 25) is zero or below, where the linear
-// temperature correction turns the current to zero or negative.
+// outsideLinearRange: 1 + alpha / 100 x (Tcell - 25) is below zero, where the linear
+// temperature correction turns the current negative.
 enum class Error { invalid, posRequired, gNegative, outsideLinearRange };
 
 struct Result

@@ -106,6 +106,9 @@ void PvStringSizingScreen::showErrors()
         case FieldError::coldVoltage:
             fs[i]->setErrorText(l.string_msg_err_voc_cold());
             break;
+        case FieldError::notANumber:
+            fs[i]->setErrorText(ui::ruleMessage(l, core::FieldRule::finite()));
+            break;
         }
     }
 }
@@ -125,21 +128,23 @@ void PvStringSizingScreen::calc()
     }
     // What the cold-side correction can take: voltages above zero, a temperature above absolute zero.
     const core::FieldRule positive = core::FieldRule::positive();
-    // The coefficient takes any sign.
-    const std::optional<core::FieldRule> rules[] = {positive, positive, std::nullopt, positive, positive,
-                                                    core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)};
+    // The coefficient takes any sign, but no NaN or infinity.
+    const core::FieldRule rules[] = {positive, positive, core::FieldRule::finite(), positive, positive,
+                                     core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)};
     QList<double> values;
-    bool readable = true;
     bool refused = false;
     for (int i = 0; i < fs.size(); ++i) {
         const std::optional<double> v = pv_string::parse(fs[i]->text());
-        readable = readable && v;
         values << v.value_or(0);
-        if (rules[i] && !fs[i]->checkRule(v, *rules[i]) && v)
+        // A text that is no number ("abc", "1 000", "−300" with a minus sign) is said so under
+        // its field, as a value past its rule is.
+        if (!v)
+            m_errors[i] = FieldError::notANumber;
+        if ((!fs[i]->checkRule(v, rules[i]) && v) || !v)
             refused = true;
     }
     const pv_string::Inputs in{values[0], values[1], values[2], values[3], values[4], values[5]};
-    if (readable && !refused && !pv_string::coldVoltagePositive(in)) {
+    if (!refused && !pv_string::coldVoltagePositive(in)) {
         m_errors[2] = m_errors[5] = FieldError::coldVoltage;
         refused = true;
     }
@@ -150,8 +155,6 @@ void PvStringSizingScreen::calc()
         refreshResults();
         return;
     }
-    if (!readable)
-        return; // a text that is no number ends the calculation; the last result stays
     const std::optional<pv_string::Result> r = pv_string::calculate(in);
     if (!r)
         return;

@@ -34,7 +34,7 @@ public:
     bool refused() const { return m_refused; }
 
 private:
-    enum class FieldError { none, required, coldVoltage };
+    enum class FieldError { none, required, coldVoltage, notANumber };
 
     QList<ui::NumberField *> fields() const;
     void calc();

@@ -255,10 +255,13 @@ QString PvSunHoursScreen::reportText() const
     };
     core::TextReport r(l.pv_sunhours_reportTitle());
     r.text(dash);
+    // The inputs as typed, a zero without its sign.
     if (annualMode())
-        r.line(l.pv_sunhours_annualIrr(), m_annualCtrl->text().trimmed(), u"kWh/m²/"_qs + l.pv_sunhours_year());
+        r.line(l.pv_sunhours_annualIrr(), core::echoedNumber(m_annualCtrl->text().trimmed()),
+               u"kWh/m²/"_qs + l.pv_sunhours_year());
     else
-        r.line(l.pv_sunhours_dailyPsh(), m_dailyCtrl->text().trimmed(), l.pv_sunhours_hours() + u'/' + l.pv_sunhours_day());
+        r.line(l.pv_sunhours_dailyPsh(), core::echoedNumber(m_dailyCtrl->text().trimmed()),
+               l.pv_sunhours_hours() + u'/' + l.pv_sunhours_day());
     r.line(l.pv_sunhours_days(), QString::number(pv::readWhole(m_daysCtrl->text()).value_or(365)));
     r.text(dash);
     r.line(l.pv_sunhours_pshDay(), pv::fixedOrDash(part(&pv_psh::Result::daily), 2),
@@ -267,8 +270,8 @@ QString PvSunHoursScreen::reportText() const
            l.pv_sunhours_hours() + u'/' + l.pv_sunhours_year());
     if (m_energy->isChecked()) {
         r.text(dash);
-        r.line(l.pv_sunhours_pdc(), m_pdcCtrl->text().trimmed(), u"kWp"_qs);
-        r.line(l.pv_sunhours_pr(), m_prCtrl->text().trimmed());
+        r.line(l.pv_sunhours_pdc(), core::echoedNumber(m_pdcCtrl->text().trimmed()), u"kWp"_qs);
+        r.line(l.pv_sunhours_pr(), core::echoedNumber(m_prCtrl->text().trimmed()));
         r.line(l.pv_sunhours_energyYear(), pv::fixedOrDash(m_result ? m_result->energy : std::nullopt, 0),
                u"kWh/"_qs + l.pv_sunhours_year());
         r.line(l.pv_sunhours_capacityFactor(),

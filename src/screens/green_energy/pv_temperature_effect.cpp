@@ -7,11 +7,24 @@ namespace pv_temp {
 using core::greater12;
 using core::less12;
 
+namespace {
+
+// c / 100 x ΔT, the change as a fraction of the STC value.
+double change(double coeff, double deltaT)
+{
+    return coeff / 100 * deltaT;
+}
+
+} // namespace
+
 Result calculate(const Inputs &in)
 {
     Result r;
     r.deltaT = in.tcell - 25;
-    const auto at = [&r](double value, double coeff) { return value * (1 + coeff / 100 * r.deltaT); };
+    const auto at = [&r](double value, double coeff) {
+        const double c = change(coeff, r.deltaT);
+        return core::roundTo12Significant(c) == -1 ? 0.0 : value * (1 + c);
+    };
     r.pmax = at(in.pmax, in.gamma);
     r.voc = at(in.voc, in.beta);
     r.isc = at(in.isc, in.alpha);
@@ -27,7 +40,7 @@ Result calculate(const Inputs &in)
 bool withinLinearRange(const Inputs &in)
 {
     const double deltaT = in.tcell - 25;
-    const auto holds = [deltaT](double coeff) { return 1 + coeff / 100 * deltaT > 0; };
+    const auto holds = [deltaT](double coeff) { return !less12(change(coeff, deltaT), -1); };
     return holds(in.gamma) && holds(in.beta) && holds(in.alpha) && (!in.vmp || holds(0.9 * in.beta))
         && (!in.imp || holds(0.7 * in.alpha));
 }

@@ -23,11 +23,13 @@ struct Result
     std::optional<double> vmp, imp, power; // power only with both Vmp and Imp
 };
 
-// value x (1 + c / 100 x (Tcell - 25)); Vmp by 0.9 x beta, Imp by 0.7 x alpha.
+// value x (1 + c / 100 x (Tcell - 25)); Vmp by 0.9 x beta, Imp by 0.7 x alpha. A factor that is
+// zero in exact arithmetic (-2 %/°C at 75 °C) is taken as zero.
 Result calculate(const Inputs &in);
 
-// Whether every factor 1 + c / 100 x (Tcell - 25) of the values computed stays above zero: past
-// that the linear model gives a power, voltage or current of zero or below.
+// Whether no factor 1 + c / 100 x (Tcell - 25) of the values computed falls below zero (compared
+// to 12 significant digits): past that the linear model gives a negative power, voltage or
+// current.
 bool withinLinearRange(const Inputs &in);
 
 // The coefficient accepted by the form: -2 .. 2.

@@ -9,6 +9,7 @@
 #include "ui/layout/card.h"
 #include "ui/fields/form_grid.h"
 #include "ui/layout/page_parts.h"
+#include "ui/page/result_value.h"
 #include "ui/frame/snack_bar.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <utility>
 
 using L = AppLocalizations;
 
@@ -29,11 +29,6 @@ namespace {
 const QString kDefaults[] = {u"45"_qs,   u"550"_qs,   u"49.5"_qs,  u"14.0"_qs, u"41.5"_qs,
                              u"13.2"_qs, u"-0.35"_qs, u"-0.29"_qs, u"0.05"_qs};
 enum Field { fTcell, fPmax, fVoc, fIsc, fVmp, fImp, fGamma, fBeta, fAlpha };
-
-QString pct(double value, double reference)
-{
-    return reference == 0 ? u"-"_qs : core::toFixed((value / reference - 1) * 100, 2);
-}
 
 QString warningText(pv_temp::Warning w)
 {
@@ -154,13 +149,14 @@ void PvTemperatureEffectScreen::calc()
         m_errors[i] = error;
         valid = valid && !error;
     }
-    // A temperature above absolute zero; a Vmp or Imp given is above zero.
+    // A temperature above absolute zero; a Vmp or Imp given is not negative (a voltage, a
+    // current and their power at the maximum power point).
     const std::optional<double> tcell =
         m_tcellCtrl->checkRule(values[fTcell], core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
-    const auto given = [](const std::optional<double> &v) { return v && std::isfinite(*v) ? v : std::nullopt; };
-    const std::optional<double> vmp = given(values[fVmp]), imp = given(values[fImp]);
-    const bool optionalKept = m_vmpCtrl->checkRule(vmp, core::FieldRule::positive()) == vmp
-        && m_impCtrl->checkRule(imp, core::FieldRule::positive()) == imp;
+    // An empty or unreadable Vmp or Imp is not given; one that is not a number is refused.
+    const std::optional<double> vmp = values[fVmp], imp = values[fImp];
+    const bool optionalKept = m_vmpCtrl->checkRule(vmp, core::FieldRule::notNegative()) == vmp
+        && m_impCtrl->checkRule(imp, core::FieldRule::notNegative()) == imp;
     if (!valid || !tcell || !optionalKept) {
         retranslate();
         return;
@@ -182,38 +178,33 @@ void PvTemperatureEffectScreen::calc()
         return;
     }
     const pv_temp::Result r = pv_temp::calculate(in);
-    // A value beyond a double's range is no result.
-    const std::pair<Field, double> figures[] = {{fPmax, r.pmax}, {fVoc, r.voc}, {fIsc, r.isc},
-                                                {fVmp, r.vmp.value_or(0)}, {fImp, r.imp.value_or(0)},
-                                                {fVmp, r.power.value_or(0)}, {fImp, r.power.value_or(0)}};
-    bool finite = true;
-    for (const auto &[field, value] : figures) {
-        if (!std::isfinite(value)) {
-            m_errors[field] = &L::pv_common_invalid;
-            finite = false;
-        }
-    }
-    if (!finite) {
-        retranslate();
-        return;
-    }
 
     const AppLocalizations &l = AppLocalizations::of();
-    using core::toFixed;
+    // A value of finite inputs too large for a double reads as the dash with its word, without
+    // its unit or change.
+    const auto toFixed = [&l](double value, int decimals) { return ui::fixedOrTooLarge(l, value, decimals); };
+    const auto changed = [&l](double stc, double at, int decimals, const QString &unit) {
+        QString text = core::toFixed(stc, decimals) + u' ' + unit + u" → "_qs;
+        if (!std::isfinite(at))
+            return text + ui::tooLargeResult(l);
+        const double change = (at / stc - 1) * 100;
+        return text + core::toFixed(at, decimals) + u' ' + unit + u"  ("_qs
+               + (stc == 0 ? u"-"_qs : ui::fixedOrTooLarge(l, change, 2)) + u"%)"_qs;
+    };
     QStringList lines;
     lines << l.pv_temp_effect_tcell() + u": "_qs + toFixed(in.tcell, 1) + u" °C  (ΔT="_qs + toFixed(r.deltaT, 1) + u"°C)"_qs;
     lines << QString();
-    lines << l.pv_temp_effect_pmax() + u": "_qs + toFixed(in.pmax, 1) + u" W → "_qs + toFixed(r.pmax, 1) + u" W  ("_qs +
-                 pct(r.pmax, in.pmax) + u"%)"_qs;
-    lines << l.pv_temp_effect_voc() + u":  "_qs + toFixed(in.voc, 2) + u" V → "_qs + toFixed(r.voc, 2) + u" V  ("_qs +
-                 pct(r.voc, in.voc) + u"%)"_qs;
-    lines << l.pv_temp_effect_isc() + u":  "_qs + toFixed(in.isc, 2) + u" A → "_qs + toFixed(r.isc, 2) + u" A  ("_qs +
-                 pct(r.isc, in.isc) + u"%)"_qs;
+    lines << l.pv_temp_effect_pmax() + u": "_qs + changed(in.pmax, r.pmax, 1, u"W"_qs);
+    lines << l.pv_temp_effect_voc() + u":  "_qs + changed(in.voc, r.voc, 2, u"V"_qs);
+    lines << l.pv_temp_effect_isc() + u":  "_qs + changed(in.isc, r.isc, 2, u"A"_qs);
     lines << QString();
     if (r.power) {
-        lines << l.pv_temp_effect_vmpApprox() + u": "_qs + toFixed(*in.vmp, 2) + u" V → "_qs + toFixed(*r.vmp, 2) + u" V"_qs;
-        lines << l.pv_temp_effect_impApprox() + u": "_qs + toFixed(*in.imp, 2) + u" A → "_qs + toFixed(*r.imp, 2) + u" A"_qs;
-        lines << l.pv_temp_effect_pAtMpp() + u": "_qs + toFixed(*r.power, 1) + u" W"_qs;
+        const auto unit = [](double value, QStringView unit) { return std::isfinite(value) ? unit.toString() : QString(); };
+        lines << l.pv_temp_effect_vmpApprox() + u": "_qs + toFixed(*in.vmp, 2) + u" V → "_qs + toFixed(*r.vmp, 2)
+                     + unit(*r.vmp, u" V");
+        lines << l.pv_temp_effect_impApprox() + u": "_qs + toFixed(*in.imp, 2) + u" A → "_qs + toFixed(*r.imp, 2)
+                     + unit(*r.imp, u" A");
+        lines << l.pv_temp_effect_pAtMpp() + u": "_qs + toFixed(*r.power, 1) + unit(*r.power, u" W");
     } else {
         lines << l.pv_temp_effect_vmpImpOptionalNote();
     }

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 
 using L = AppLocalizations;
 using pv_yield::Check;
@@ -77,9 +78,10 @@ QString safeText(const QString &text, const QString &fallback)
 }
 
 // A number of the report's input lines: "-" when absent.
+// An input as read, "-" where it is missing or not finite (refused under its field).
 QString inputValue(const std::optional<double> &value, int decimals)
 {
-    return value ? core::toFixed(*value, decimals) : u"-"_qs;
+    return value && std::isfinite(*value) ? core::toFixed(*value, decimals) : u"-"_qs;
 }
 
 QString nowText()
@@ -382,7 +384,7 @@ QString PvYieldPrScreen::yieldReportText() const
     r.line(l.pv_kwp_label(), inputValue(pv::readDecimal(m_kwpCtrl->text()), 2));
     r.line(l.pv_psh_label(), inputValue(pv::readDecimal(m_pshCtrl->text()), 2));
     r.line(l.pv_pr_label(), inputValue(pv::readDecimal(m_prCtrl->text()), 2));
-    r.line(l.pv_days_label(), core::toFixed(pv::readDecimal(m_daysCtrl->text()).value_or(pv_yield::kDefaultDays), 0));
+    r.line(l.pv_days_label(), inputValue(pv::readDecimal(m_daysCtrl->text()).value_or(pv_yield::kDefaultDays), 0));
     r.text(dash);
     r.text(l.pv_daily_label() + u": "_qs + pv::fixedOrDash(m_daily, 2) + kwh);
     r.text(l.pv_monthly_label() + u": "_qs + pv::fixedOrDash(m_monthly, 1) + kwh);
@@ -401,7 +403,7 @@ QString PvYieldPrScreen::lossReportText() const
         r.text(line);
     r.blank().text(dash);
     for (int i = 0; i < pv_yield::kLossCount; ++i)
-        r.text((l.*kLossReport[i])() + u": "_qs + m_lossCtrls[i]->text() + u"%"_qs);
+        r.text((l.*kLossReport[i])() + u": "_qs + core::echoedNumber(m_lossCtrls[i]->text()) + u"%"_qs);
     r.text(dash);
     r.text(l.pv_total_loss_label() + u": "_qs + pv::fixedOrDash(m_totalLoss, 1) + u" %"_qs);
     r.text(l.pv_pr_from_loss_label() + u": "_qs + pv::fixedOrDash(m_prFromLoss, 2));

@@ -155,19 +155,34 @@ void WindEnergyScreen::refresh()
                                            m_rhoCtrl->text(), m_cpCtrl->text(), m_etaCtrl->text()});
     m_vCtrl->setSuffix(m_speedInKmh->isChecked() ? u"km/h"_qs : u"m/s"_qs);
     // A diameter, a wind speed and an air density are never negative: the power in the wind goes
-    // with the cube of the speed, and a negative one would give a negative power.
-    bool refused = false;
-    for (ui::NumberField *field : {m_diameterCtrl, m_vCtrl, m_rhoCtrl}) {
-        field->checkRule(energy::readDecimal(field->text()), core::FieldRule::notNegative());
-        refused = refused || field->ruleRefused();
-    }
-    const auto shown = [refused](double value, int decimals, const QString &unit) {
-        return refused ? core::kLongDash.toString() : fmt(value, decimals) + unit;
+    // with the cube of the speed, and a negative one would give a negative power. No field takes
+    // NaN or an infinity. A refused field leaves what is computed from it as a dash, and no
+    // warning.
+    const auto refuses = [](std::initializer_list<ui::NumberField *> fields, const core::FieldRule &rule) {
+        bool any = false;
+        for (ui::NumberField *field : fields) {
+            field->checkRule(energy::readDecimal(field->text()), rule);
+            any = field->ruleRefused() || any;
+        }
+        return any;
     };
-    m_area->set(l.wind_rotor_area(), shown(p.area, 2, u" m²"_qs), l.wind_area_formula());
-    m_pWind->set(l.wind_power_in_wind(), shown(p.pWind / 1000, 2, u" kW"_qs), l.wind_pwind_formula());
-    m_pMech->set(l.wind_captured_mech(), shown(p.pMech / 1000, 2, u" kW"_qs), u"Cp = "_qs + fmt(p.cp, 3));
-    m_pElec->set(l.wind_electrical_est(), shown(p.pElec / 1000, 2, u" kW"_qs), u"η = "_qs + fmt(p.eta, 3));
+    const auto figures = [](bool refused) {
+        return [refused](double value, int decimals, const QString &unit) {
+            return refused ? core::kLongDash.toString() : fmt(value, decimals) + unit;
+        };
+    };
+    const core::FieldRule finite = core::FieldRule::finite();
+    const bool diameterRefused = refuses({m_diameterCtrl}, core::FieldRule::notNegative());
+    const bool windRefused = refuses({m_vCtrl, m_rhoCtrl}, core::FieldRule::notNegative()) || diameterRefused;
+    const bool cpRefused = refuses({m_cpCtrl}, finite);
+    const bool etaRefused = refuses({m_etaCtrl}, finite);
+    const bool refused = windRefused || cpRefused || etaRefused;
+    m_area->set(l.wind_rotor_area(), figures(diameterRefused)(p.area, 2, u" m²"_qs), l.wind_area_formula());
+    m_pWind->set(l.wind_power_in_wind(), figures(windRefused)(p.pWind / 1000, 2, u" kW"_qs), l.wind_pwind_formula());
+    m_pMech->set(l.wind_captured_mech(), figures(windRefused || cpRefused)(p.pMech / 1000, 2, u" kW"_qs),
+                 u"Cp = "_qs + figures(cpRefused)(p.cp, 3, {}));
+    m_pElec->set(l.wind_electrical_est(), figures(refused)(p.pElec / 1000, 2, u" kW"_qs),
+                 u"η = "_qs + figures(etaRefused)(p.eta, 3, {}));
     m_powerNote->setText(l.wind_note_v3());
     QString warning;
     switch (refused ? wind::PowerWarning::None : wind::powerWarning(p)) {
@@ -187,21 +202,27 @@ void WindEnergyScreen::refresh()
     m_powerWarning->setVisible(!warning.isEmpty());
 
     const wind::Annual a = wind::calcAnnual({m_ratedKwCtrl->text(), m_cfCtrl->text()});
-    m_avgPower->set(l.wind_avg_power(), fmt(a.avgKw, 2) + u" kW"_qs, l.wind_pavg_formula());
-    m_annualEnergy->set(l.wind_annual_energy(), fmt(a.annualKwh, 0) + u" kWh/y"_qs, l.wind_energy_formula());
+    const auto annual = figures(refuses({m_ratedKwCtrl, m_cfCtrl}, finite));
+    m_avgPower->set(l.wind_avg_power(), annual(a.avgKw, 2, u" kW"_qs), l.wind_pavg_formula());
+    m_annualEnergy->set(l.wind_annual_energy(), annual(a.annualKwh, 0, u" kWh/y"_qs), l.wind_energy_formula());
     m_cfNote->setText(l.wind_cf_explain());
 
     const wind::Offgrid o = wind::calcOffgrid({m_dailyKwhCtrl->text(), m_autonomyDaysCtrl->text(), m_sysVCtrl->text(),
                                                m_dodCtrl->text(), m_effCtrl->text(), m_windShareCtrl->text(),
                                                m_assumedCfCtrl->text()});
-    m_battery->set(l.wind_required_battery(), fmt(o.requiredStoredKwh, 2) + u" kWh"_qs, l.wind_required_battery_sub());
-    m_capacity->set(l.wind_approx_capacity(), fmt(o.requiredAh, 0) + u" Ah @ "_qs + fmt(o.sysV, 0) + u"V"_qs,
+    const bool offgridRefused = refuses({m_dailyKwhCtrl, m_autonomyDaysCtrl, m_sysVCtrl, m_dodCtrl, m_effCtrl,
+                                         m_windShareCtrl, m_assumedCfCtrl},
+                                        finite);
+    const auto offgrid = figures(offgridRefused);
+    m_battery->set(l.wind_required_battery(), offgrid(o.requiredStoredKwh, 2, u" kWh"_qs),
+                   l.wind_required_battery_sub());
+    m_capacity->set(l.wind_approx_capacity(), offgrid(o.requiredAh, 0, u" Ah @ "_qs) + offgrid(o.sysV, 0, u"V"_qs),
                     l.wind_ah_formula());
-    m_suggested->set(l.wind_suggested_rated(), fmt(o.suggestedRatedKw, 2) + u" kW"_qs,
-                     l.wind_suggested_rated_sub_prefix() + u' ' + fmt(o.windShare * 100, 0) + u"%, "_qs
-                         + l.wind_suggested_rated_sub_cf() + u' ' + fmt(o.assumedCF * 100, 0) + u"%"_qs);
+    m_suggested->set(l.wind_suggested_rated(), offgrid(o.suggestedRatedKw, 2, u" kW"_qs),
+                     l.wind_suggested_rated_sub_prefix() + u' ' + offgrid(o.windShare * 100, 0, u"%"_qs) + u", "_qs
+                         + l.wind_suggested_rated_sub_cf() + u' ' + offgrid(o.assumedCF * 100, 0, u"%"_qs));
     QString note = l.wind_offgrid_note();
-    if (wind::lowVoltageNote(o))
+    if (!offgridRefused && wind::lowVoltageNote(o))
         note += u"\n\n"_qs + l.wind_offgrid_low_voltage_note();
     m_offgridNote->setText(note);
 }

@@ -14,6 +14,7 @@
 #include "ui/frame/swipe.h"
 #include "ui/frame/tab_bar.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -50,7 +52,7 @@ public:
         , m_value(ui::plainLabel())
         , m_sub(ui::plainLabel())
         , m_warning(ui::plainLabel())
-        , m_copy(new ui::IconButton(ui::Icon::material(u"content_copy"), u"Copy"_qs))
+        , m_copy(new ui::IconButton(ui::Icon::material(u"content_copy")))
     {
         auto *box = new ui::Card;
         box->setElevation(0);
@@ -89,6 +91,7 @@ public:
         m_warning->setText(warning);
         m_warning->setVisible(!warning.isEmpty());
         m_copy->setEnabled(copyable);
+        m_copy->setLabel(AppLocalizations::of().ip_copy_tooltip());
     }
 
 private:
@@ -257,13 +260,16 @@ void IpTransducerMaPsiScreen::calcMaToPsi()
 {
     if (!validatePressureRange())
         return;
+    // A current that is not finite is none, as unreadable text is.
     const auto current = parseNum(m_currentCtrl->text());
-    if (!current) {
+    m_pressureTooLarge = false;
+    if (!current || !std::isfinite(*current)) {
         m_pressureResult = u"-"_qs;
         m_pressureWarning.clear();
     } else {
         const Conversion c = maToPsi(*current, *parseNum(m_lrvCtrl->text()), *parseNum(m_urvCtrl->text()));
-        m_pressureResult = fmt3(c.value);
+        m_pressureTooLarge = !std::isfinite(c.value);
+        m_pressureResult = m_pressureTooLarge ? ui::tooLargeResult(AppLocalizations::of()) : fmt3(c.value);
         m_pressureWarning = warningText(c.warning);
     }
     showState();
@@ -280,12 +286,14 @@ void IpTransducerMaPsiScreen::calcPsiToMa()
     const core::FieldRule rule = urv > lrv ? core::FieldRule::atLeast(zeroMa, u"psi"_qs)
                                            : core::FieldRule::atMost(zeroMa, u"psi"_qs);
     const auto pressure = m_pressureCtrl->checkRule(parseNum(m_pressureCtrl->text()), rule);
+    m_currentTooLarge = false;
     if (!pressure) {
         m_currentResult = u"-"_qs;
         m_currentWarning.clear();
     } else {
         const Conversion c = psiToMa(*pressure, lrv, urv);
-        m_currentResult = fmt3(c.value);
+        m_currentTooLarge = !std::isfinite(c.value);
+        m_currentResult = m_currentTooLarge ? ui::tooLargeResult(AppLocalizations::of()) : fmt3(c.value);
         m_currentWarning = warningText(c.warning);
     }
     showState();
@@ -308,6 +316,8 @@ void IpTransducerMaPsiScreen::reset()
     m_pressureCtrl->clearRule();
     m_pressureResult = u"-"_qs;
     m_currentResult = u"-"_qs;
+    m_pressureTooLarge = false;
+    m_currentTooLarge = false;
     m_pressureWarning.clear();
     m_currentWarning.clear();
     m_rangeError.clear();
@@ -328,12 +338,15 @@ void IpTransducerMaPsiScreen::showState()
     m_rangeErrorLabel->setVisible(!m_rangeError.isEmpty());
     if (m_pressureResult == u"-")
         m_pressureBox->show(l10n.ip_pressure_output(), u"-"_qs, QString(), m_pressureWarning, false);
+    else if (m_pressureTooLarge)
+        m_pressureBox->show(l10n.ip_pressure_output(), m_pressureResult, QString(), m_pressureWarning, true);
     else
         m_pressureBox->show(l10n.ip_pressure_output(), m_pressureResult + u" psi"_qs,
                             pressureSubText(m_pressureResult), m_pressureWarning, true);
     const bool hasCurrent = m_currentResult != u"-";
-    m_currentBox->show(l10n.ip_current_output(), hasCurrent ? m_currentResult + u" mA"_qs : u"-"_qs, QString(),
-                       m_currentWarning, hasCurrent);
+    m_currentBox->show(l10n.ip_current_output(),
+                       !hasCurrent ? u"-"_qs : m_currentTooLarge ? m_currentResult : m_currentResult + u" mA"_qs,
+                       QString(), m_currentWarning, hasCurrent);
 }
 
 void IpTransducerMaPsiScreen::setCurrentTab(int index)

@@ -67,6 +67,9 @@ private:
     QLabel *m_formulaPsiToMa = nullptr;
 
     QString m_pressureResult = u"-"_qs;
+    // The result is past the largest number: its text is the dash with its word, no unit.
+    bool m_pressureTooLarge = false;
+    bool m_currentTooLarge = false;
     QString m_pressureWarning;
     QString m_currentResult = u"-"_qs;
     QString m_currentWarning;

@@ -128,7 +128,10 @@ void Pt100UI::calculate()
         setResult(l10n.pt100_msg_8());
         return;
     }
-    const std::optional<double> value = core::parseDecimal(text);
+    // A value that is not finite is no temperature or resistance: answered as unreadable text is.
+    std::optional<double> value = core::parseDecimal(text);
+    if (value && !std::isfinite(*value))
+        value.reset();
     const auto bands = [&](double t) {
         const double a = Pt100Converter::toleranceClassA(t);
         const double b = Pt100Converter::toleranceClassB(t);
@@ -142,8 +145,7 @@ void Pt100UI::calculate()
             return;
         }
         // No temperature lies below absolute zero: said under the field, with no result.
-        if (std::isfinite(*value)
-            && !m_inputController->checkRule(value, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))) {
+        if (!m_inputController->checkRule(value, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))) {
             setResult({});
             return;
         }

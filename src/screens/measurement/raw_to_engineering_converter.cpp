@@ -20,7 +20,7 @@ std::optional<double> parseValue(const QString &text)
     return core::parseDecimal(QString(text).replace(u',', u'.'));
 }
 
-std::optional<QString> rawToEng(const Ranges &ranges, const QString &raw)
+std::optional<double> rawToEng(const Ranges &ranges, const QString &raw)
 {
     const auto a = parseValue(ranges.rawMin);
     const auto b = parseValue(ranges.rawMax);
@@ -29,11 +29,10 @@ std::optional<QString> rawToEng(const Ranges &ranges, const QString &raw)
     const auto r = parseValue(raw);
     if (!a || !b || !c || !d || !r)
         return std::nullopt;
-    const double e = ((*r - *a) / (*b - *a)) * (*d - *c) + *c;
-    return core::toFixed(e, 4);
+    return ((*r - *a) / (*b - *a)) * (*d - *c) + *c;
 }
 
-std::optional<QString> engToRaw(const Ranges &ranges, const QString &eng)
+std::optional<double> engToRaw(const Ranges &ranges, const QString &eng)
 {
     const auto a = parseValue(ranges.rawMin);
     const auto b = parseValue(ranges.rawMax);
@@ -42,8 +41,7 @@ std::optional<QString> engToRaw(const Ranges &ranges, const QString &eng)
     const auto e = parseValue(eng);
     if (!a || !b || !c || !d || !e)
         return std::nullopt;
-    const double r = ((*e - *c) / (*d - *c)) * (*b - *a) + *a;
-    return core::toFixed(r, 2);
+    return ((*e - *c) / (*d - *c)) * (*b - *a) + *a;
 }
 
 } // namespace raw_scaling

@@ -30,11 +30,16 @@ struct Ranges
     QString engMax;
 };
 
-// E = (r - a) / (b - a) * (d - c) + c, four decimals ("50.0015"); none when a field is missing.
-// No clamping; a zero span gives "Infinity", "-Infinity" or "NaN".
-std::optional<QString> rawToEng(const Ranges &ranges, const QString &raw);
+// E = (r - a) / (b - a) * (d - c) + c; none when a field is missing. No clamping; a zero span
+// divides by zero and gives a value that is not finite, as an overflow does.
+std::optional<double> rawToEng(const Ranges &ranges, const QString &raw);
 
-// R = (e - c) / (d - c) * (b - a) + a, two decimals ("16383.50"); none when a field is missing.
-std::optional<QString> engToRaw(const Ranges &ranges, const QString &eng);
+// R = (e - c) / (d - c) * (b - a) + a; none when a field is missing.
+std::optional<double> engToRaw(const Ranges &ranges, const QString &eng);
+
+// The decimals each result is shown with: four for the engineering value ("50.0015"), two for
+// the raw one ("16383.50").
+inline constexpr int kEngDecimals = 4;
+inline constexpr int kRawDecimals = 2;
 
 } // namespace raw_scaling

@@ -1,6 +1,7 @@
 #include "screens/measurement/raw_to_engineering_converter_screen.h"
 
 #include "ui/theme/theme.h"
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/raw_to_engineering_converter.h"
 #include "ui/frame/app_bar.h"
@@ -10,11 +11,14 @@
 #include "ui/layout/sideways_scroll.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace raw_scaling;
 
@@ -117,30 +121,50 @@ void RawToEngineeringConverterScreen::retranslate()
 }
 
 
+bool RawToEngineeringConverterScreen::refuseNotFinite(ui::NumberField *value)
+{
+    // A value typed that is not finite is refused under its field, with no result.
+    bool refused = false;
+    for (ui::NumberField *field : {m_rawMinCtrl, m_rawMaxCtrl, m_engMinCtrl, m_engMaxCtrl, value})
+        refused = field->refuseNotFinite() || refused;
+    // The other direction's value is not read.
+    (value == m_rawCtrl ? m_engCtrl : m_rawCtrl)->clearRule();
+    if (refused)
+        setResult(QString());
+    return refused;
+}
+
 void RawToEngineeringConverterScreen::rawToEng()
 {
+    if (refuseNotFinite(m_rawCtrl))
+        return;
     const Ranges r{m_rawMinCtrl->text(), m_rawMaxCtrl->text(), m_engMinCtrl->text(), m_engMaxCtrl->text()};
-    const auto eng = raw_scaling::rawToEng(r, m_rawCtrl->text());
+    const std::optional<double> eng = raw_scaling::rawToEng(r, m_rawCtrl->text());
     const AppLocalizations &l10n = AppLocalizations::of();
     if (!eng) {
         setResult(l10n.raw_msg_10());
         return;
     }
-    setResult(l10n.raw_msg_11(*eng));
-    m_engCtrl->setText(*eng);
+    // A zero span or an overflow: the dash with its word, and the other field kept.
+    setResult(l10n.raw_msg_11(ui::fixedOrTooLarge(l10n, *eng, raw_scaling::kEngDecimals)));
+    if (std::isfinite(*eng))
+        m_engCtrl->setText(core::toFixed(*eng, raw_scaling::kEngDecimals));
 }
 
 void RawToEngineeringConverterScreen::engToRaw()
 {
+    if (refuseNotFinite(m_engCtrl))
+        return;
     const Ranges r{m_rawMinCtrl->text(), m_rawMaxCtrl->text(), m_engMinCtrl->text(), m_engMaxCtrl->text()};
-    const auto raw = raw_scaling::engToRaw(r, m_engCtrl->text());
+    const std::optional<double> raw = raw_scaling::engToRaw(r, m_engCtrl->text());
     const AppLocalizations &l10n = AppLocalizations::of();
     if (!raw) {
         setResult(l10n.raw_msg_10());
         return;
     }
-    setResult(l10n.raw_msg_12(*raw));
-    m_rawCtrl->setText(*raw);
+    setResult(l10n.raw_msg_12(ui::fixedOrTooLarge(l10n, *raw, raw_scaling::kRawDecimals)));
+    if (std::isfinite(*raw))
+        m_rawCtrl->setText(core::toFixed(*raw, raw_scaling::kRawDecimals));
 }
 
 void RawToEngineeringConverterScreen::setResult(const QString &text)

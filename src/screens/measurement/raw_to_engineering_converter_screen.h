@@ -31,6 +31,9 @@ private:
     void rawToEng();
     void engToRaw();
     void setResult(const QString &text);
+    // Refuses under its field each range value and the direction's value that is not finite;
+    // whether one is refused.
+    bool refuseNotFinite(ui::NumberField *value);
 
     ui::AppBar *m_appBar = nullptr;
     ui::NumberField *m_rawMinCtrl = nullptr;

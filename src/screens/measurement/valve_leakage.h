@@ -36,7 +36,8 @@ struct Option
     QString label;
 };
 
-// The options, shown as themselves in every language (the criteria's labels are catalogue texts).
+// The options' codes, shown as themselves in every language (the valve types' and the criteria's
+// names are catalogue texts). The valve types in the order of their names.
 const QStringList &valveTypes();
 const QStringList &ratings();
 const QStringList &fluids();

@@ -556,6 +556,9 @@ void ValveLeakageScreen::retranslate()
     m_serialCtrl->setLabel(l10n.serial_no());
     m_serialCtrl->setHint(l10n.serial_hint());
     m_typeDrop->setLabel(l10n.type_model());
+    // The types by name in the page's language; the choice and the report keep the code.
+    m_typeDrop->setItemTexts({l10n.valve_type_globe(), l10n.valve_type_ball(), l10n.valve_type_butterfly(),
+                              l10n.valve_type_gate()});
     m_ratingDrop->setLabel(l10n.rating());
     m_fluidDrop->setLabel(l10n.fluid());
     m_classInfo->setLabel(l10n.leakage_class_info());

@@ -1,5 +1,7 @@
 #include "screens/metal/flange_bolted_joint_integrity.h"
 
+#include "screens/stored_list_rule.h"
+
 #include "core/compare.h"
 #include "core/decimal_text.h"
 #include "core/release_later.h"
@@ -238,7 +240,7 @@ RecordReader::RecordReader(const std::optional<QString> &text, bool present)
 {
     if (!text)
         m_list.unreadable = present;
-    else if (!text->trimmed().isEmpty())
+    else if (!stored_lists::isBlank(*text))
         m_array = std::make_unique<core::json::ArrayReader>(*text);
 }
 
@@ -260,7 +262,7 @@ bool RecordReader::read(int count)
                 m_list.textBlocks.push_back(std::move(m_block));
             ++m_list.blockedTexts;
         } else
-            m_list.otherItems.push_back(core::json::write(*item));
+            m_list.otherItems.push_back(stored_lists::keptElement(*item));
     }
     if (!m_array->finished() && !m_array->failed())
         return false;

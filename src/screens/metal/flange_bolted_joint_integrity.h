@@ -111,7 +111,9 @@ struct RecordList
     void blockTexts();
 };
 
-// Reads the stored value: nullopt text with present true means a value that is not a text.
+// Reads the stored value by the stored lists' rule (screens/stored_list_rule.h): every object is
+// a record, any other element is kept. A nullopt text with present true means a value that is
+// not a text.
 RecordList readRecords(const std::optional<QString> &text, bool present);
 
 // Reads the stored value as readRecords does, a batch of array elements per call.

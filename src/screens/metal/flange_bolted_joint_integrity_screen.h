@@ -148,6 +148,7 @@ private:
     QList<ui::ExpansionTile *> m_faultTiles;
     QLabel *m_standardsTitle = nullptr;
     QList<QLabel *> m_standardDescs;
+    QList<QLabel *> m_standardNames;
 
     // Torque estimate.
     QLabel *m_calcTitle = nullptr;

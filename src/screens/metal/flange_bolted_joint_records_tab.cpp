@@ -262,8 +262,9 @@ QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const 
     setTileTitleWeight(tile, QFont::Black);
     const auto orDash = [](const QString &s) { return s.isEmpty() ? u"-"_qs : s; };
     tile->setTitle(r.tag.isEmpty() ? orDash(r.location) + u" / "_qs + orDash(r.line) : r.tag);
-    tile->setSubtitle(flange::formatDateTime(r.createdAtIso, isEnglish()) + u"  \u2022  Checklist: "_qs
-                      + QString::number(r.checkedCount()) + u'/' + QString::number(r.checklistCount())
+    tile->setSubtitle(flange::formatDateTime(r.createdAtIso, isEnglish()) + u"  \u2022  "_qs
+                      + l.flange_bji_record_checklist(QString::number(r.checkedCount()),
+                                                      QString::number(r.checklistCount()))
                       + u"  \u2022  "_qs + l.flange_bji_field_result() + u": "_qs + orDash(r.result));
     card->contentLayout()->addWidget(tile);
     m_recordTiles.append(tile);

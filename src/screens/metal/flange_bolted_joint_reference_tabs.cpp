@@ -35,10 +35,12 @@ constexpr std::array<FaultKeys, 4> kFaults = {{
      &AppLocalizations::flange_bji_fault4_causes, &AppLocalizations::flange_bji_fault4_actions},
 }};
 
+// A standard by its designation, or by a name in the page's language where it has no designation.
 struct StandardLine
 {
     const char16_t *code;
     Text description;
+    Text name = nullptr;
 };
 constexpr std::array<StandardLine, 7> kStandards = {{
     {u"ASME PCC-1", &AppLocalizations::flange_bji_std_pcc1_desc},
@@ -46,7 +48,7 @@ constexpr std::array<StandardLine, 7> kStandards = {{
     {u"EN 1591-1", &AppLocalizations::flange_bji_std_en1591_1_desc},
     {u"EN 13555", &AppLocalizations::flange_bji_std_en13555_desc},
     {u"EN 1591-4", &AppLocalizations::flange_bji_std_en1591_4_desc},
-    {u"EI Bolted Joint Integrity", &AppLocalizations::flange_bji_std_ei_bji_desc},
+    {nullptr, &AppLocalizations::flange_bji_std_ei_bji_desc, &AppLocalizations::flange_bji_std_ei_bji_name},
     {u"ISO 898-1", &AppLocalizations::flange_bji_std_iso898_desc},
 }};
 
@@ -104,7 +106,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildStandards()
     card->contentLayout()->addSpacing(10);
     for (const StandardLine &s : kStandards) {
         // The designation reads at the page's side also on a right-to-left page.
-        auto *code = new ValueLabel(QString::fromUtf16(s.code));
+        auto *code = new ValueLabel(s.code ? QString::fromUtf16(s.code) : QString());
         QFont bold = code->font();
         bold.setWeight(QFont::ExtraBold);
         code->setFont(bold);
@@ -115,6 +117,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildStandards()
         card->contentLayout()->addWidget(desc);
         card->contentLayout()->addSpacing(10);
         m_standardDescs.append(desc);
+        m_standardNames.append(code);
     }
     layout->addWidget(card);
     layout->addStretch(1);
@@ -161,6 +164,10 @@ void FlangeBoltedJointIntegrityScreen::retranslateFaults(const AppLocalizations 
 void FlangeBoltedJointIntegrityScreen::retranslateStandards(const AppLocalizations &l)
 {
     m_standardsTitle->setText(l.flange_bji_standards_title());
-    for (int i = 0; i < m_standardDescs.size(); ++i)
-        m_standardDescs[i]->setText((l.*kStandards[std::size_t(i)].description)());
+    for (int i = 0; i < m_standardDescs.size(); ++i) {
+        const StandardLine &line = kStandards[std::size_t(i)];
+        m_standardDescs[i]->setText((l.*line.description)());
+        if (line.name)
+            m_standardNames[i]->setText((l.*line.name)());
+    }
 }

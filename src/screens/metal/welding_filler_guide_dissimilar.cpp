@@ -22,27 +22,6 @@ using welding::FillerRec;
 using welding::WeldProcess;
 using namespace weld_page;
 
-namespace {
-
-QString processLabel(const AppLocalizations &l, WeldProcess p)
-{
-    switch (p) {
-    case WeldProcess::smaw:
-        return l.weld_process_smaw();
-    case WeldProcess::gtaw:
-        return l.weld_process_gtaw();
-    case WeldProcess::gmaw:
-        return l.weld_process_gmaw();
-    case WeldProcess::fcaw:
-        return l.weld_process_fcaw();
-    case WeldProcess::saw:
-        return l.weld_process_saw();
-    }
-    return {};
-}
-
-} // namespace
-
 QWidget *WeldingFillerGuideScreen::buildDissimilarTab(QWidget *parent)
 {
     auto *column = new QWidget;
@@ -158,7 +137,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
         auto *titleRow = new QHBoxLayout;
         titleRow->setSpacing(8);
         QLabel *title = ui::resultLabel(15, QFont::Bold);
-        title->setText(processLabel(l, r.process) + u" — "_qs + shownDesignation(r.aws, rtl));
+        title->setText(processLabel(r.process) + u" — "_qs + shownDesignation(r.aws, rtl));
         titleRow->addWidget(title, 1);
         ui::Chip *chip = actionChip(welding::canonicalText(r.process));
         chip->setFocusPolicy(Qt::NoFocus);

@@ -54,8 +54,8 @@ constexpr int kRowBatch = 4;
 constexpr WeldProcess kGroupOrder[] = {WeldProcess::gtaw, WeldProcess::gmaw, WeldProcess::smaw, WeldProcess::fcaw,
                                        WeldProcess::saw};
 
-// The group headings, the same in every language.
-QString groupLabel(WeldProcess p)
+// The group headings of the material text, the same in every language.
+QString textGroupLabel(WeldProcess p)
 {
     switch (p) {
     case WeldProcess::smaw:
@@ -191,7 +191,7 @@ void DetailsPane::addGroup(WeldProcess p)
     const AppLocalizations &l = AppLocalizations::of();
     space(10);
     QLabel *heading = ui::resultLabel(16, QFont::Bold);
-    heading->setText(groupLabel(p));
+    heading->setText(processLabel(p));
     add(heading);
     space(6);
     for (const FillerRec &r : m_material.recs) {
@@ -574,7 +574,7 @@ QString WeldingFillerGuideScreen::materialText(const BaseMaterial &m) const
             if (r.process != p)
                 continue;
             if (!any)
-                line(u"- "_qs + groupLabel(p));
+                line(u"- "_qs + textGroupLabel(p));
             any = true;
             line(u"  • "_qs + r.aws);
             if (showsGas(r))

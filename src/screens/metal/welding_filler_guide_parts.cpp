@@ -21,6 +21,24 @@ QString materialGroupName(const QString &code)
     return key < 0 || code.isEmpty() ? code : AppLocalizations::of().text(key);
 }
 
+QString processLabel(welding::WeldProcess p)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    switch (p) {
+    case welding::WeldProcess::smaw:
+        return l.weld_process_smaw();
+    case welding::WeldProcess::gtaw:
+        return l.weld_process_gtaw();
+    case welding::WeldProcess::gmaw:
+        return l.weld_process_gmaw();
+    case welding::WeldProcess::fcaw:
+        return l.weld_process_fcaw();
+    case welding::WeldProcess::saw:
+        return l.weld_process_saw();
+    }
+    return {};
+}
+
 QLabel *dimLabel(QLabel *label)
 {
     ui::setTextColor(label, theme::colors().onSurfaceVariant);

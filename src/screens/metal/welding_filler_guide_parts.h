@@ -32,6 +32,8 @@ inline constexpr int kSideBySideFrom = 720;
 // A material group's name in the current language ("weld_group_" and its code); a code the
 // catalogue does not name shows as it is. Rules keep matching the code.
 QString materialGroupName(const QString &code);
+// A welding process's name in the current language.
+QString processLabel(welding::WeldProcess p);
 
 QLabel *dimLabel(QLabel *label);
 

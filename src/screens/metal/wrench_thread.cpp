@@ -324,22 +324,22 @@ QString threadResult(const QString &text, bool tpi, const QString &mmThread)
 }
 
 QString tapDrill(const QString &majorText, const QString &pitchText, const QString &system, const QString &majorUnit,
-                 const QString &pitchUnit, const QString &metricRule)
+                 const QString &pitchUnit, const TapWords &words)
 {
     const std::optional<double> major = parseMixed(majorText);
     const std::optional<double> pitch = parseMixed(pitchText);
     if (!major || !pitch || !(*major > 0) || !(*pitch > 0))
-        return u"Geçersiz giriş"_qs;
+        return words.invalid;
     const double majorMm = majorUnit == u"mm" ? *major : *major * 25.4;
     if (system == u"Metric") {
         const double pitchMm = pitchUnit == u"mm/diş" ? *pitch : 25.4 / *pitch;
-        return u"≈ "_qs + core::toFixed(majorMm - pitchMm, 3) + u" mm ("_qs + metricRule + u')';
+        return u"≈ "_qs + core::toFixed(majorMm - pitchMm, 3) + u" mm ("_qs + words.metricRule + u')';
     }
     const double pitchIn = pitchUnit == u"TPI" ? 1 / *pitch : *pitch / 25.4;
     const double drillIn = majorMm / 25.4 - pitchIn;
-    const QString tag = system == u"UN" ? u"UN"_qs : system == u"NPT" ? u"NPT (Yaklaşık)"_qs : u"BSP (Yaklaşık)"_qs;
+    const QString &rule = system == u"UN" ? words.unRule : system == u"NPT" ? words.nptRule : words.bspRule;
     return u"≈ "_qs + core::toFixed(25.4 * drillIn, 3) + u" mm  |  "_qs + core::toFixed(drillIn, 4) + kInch + u"  ("_qs
-           + tag + u": majör − 1/TPI)"_qs;
+           + rule + u')';
 }
 
 const std::vector<PresetGroup> &oneTapGroups()

@@ -127,9 +127,19 @@ std::vector<UnSuggestion> closestUn(double targetTpi);
 // The thread result line for a pitch ("pitch") or a thread count ("tpi"); empty when unreadable.
 QString threadResult(const QString &text, bool tpi, const QString &mmThread);
 
+// The catalogue words of the tap drill's result line.
+struct TapWords
+{
+    QString invalid;     // for an unreadable, zero or negative input
+    QString metricRule;  // the rule of the metric drill
+    QString unRule;      // "UN: major − 1/TPI"
+    QString nptRule;     // the same for NPT, approximate
+    QString bspRule;     // the same for BSP, approximate
+};
+
 // Tap drill: system "Metric", "UN", "NPT" or "BSP"; units "mm"/"in" and "mm/diş"/"TPI".
 QString tapDrill(const QString &majorText, const QString &pitchText, const QString &system, const QString &majorUnit,
-                 const QString &pitchUnit, const QString &metricRule);
+                 const QString &pitchUnit, const TapWords &words);
 
 struct Preset
 {

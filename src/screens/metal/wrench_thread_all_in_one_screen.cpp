@@ -118,7 +118,7 @@ private:
         const QString text = row.copy;
         QObject::connect(copy, &QAbstractButton::clicked, w, [w, text] {
             platform::clipboard().setText(text);
-            ui::SnackBar::show(w, u"Kopyalandı"_qs);
+            ui::SnackBar::show(w, AppLocalizations::of().wrench_copied());
         });
         h->addWidget(copy, 0, Qt::AlignVCenter);
         return w;
@@ -464,7 +464,7 @@ void WrenchThreadAllInOneScreen::chooseTapSystem(int)
 void WrenchThreadAllInOneScreen::refreshTapChoices()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    setItems(m_tapSystemDrop, {u"Metric (60°)"_qs, u"UN/UNC/UNF (60°)"_qs, l.wrench_tap_npt(), l.wrench_tap_bsp()},
+    setItems(m_tapSystemDrop, {l.wrench_tap_metric(), u"UN/UNC/UNF (60°)"_qs, l.wrench_tap_npt(), l.wrench_tap_bsp()},
              {u"Metric"_qs, u"UN"_qs, u"NPT"_qs, u"BSP"_qs}, m_tapSystem);
     setItems(m_tapMajorUnitDrop, {l.wrench_msg_13() + u": mm"_qs, l.wrench_msg_13() + u": "_qs + l.wrench_unit_inch()},
              {u"mm"_qs, u"in"_qs}, m_tapMajorUnit);
@@ -478,8 +478,12 @@ void WrenchThreadAllInOneScreen::refreshTapChoices()
 
 void WrenchThreadAllInOneScreen::calcTapDrill()
 {
+    const AppLocalizations &l = AppLocalizations::of();
+    const TapWords words{l.wrench_tap_invalid(), l.wrench_msg_31(), l.wrench_tap_inch_rule(u"UN"_qs),
+                         l.wrench_tap_inch_rule(l.wrench_tap_npt_approx()),
+                         l.wrench_tap_inch_rule(l.wrench_tap_bsp_approx())};
     m_tapResult = tapDrill(m_tapMajorCtrl->text(), m_tapPitchCtrl->text(), m_tapSystem, m_tapMajorUnit, m_tapPitchUnit,
-                           AppLocalizations::of().wrench_msg_31());
+                           words);
     refresh();
 }
 
@@ -687,7 +691,7 @@ void WrenchThreadAllInOneScreen::showCheatSheet()
     QLabel *title = ui::textLabel(ui::TextRole::TitleMedium);
     title->setText(AppLocalizations::of().wrench_msg_28());
     QLabel *subtitle = ui::textLabel(ui::TextRole::BodySmall);
-    subtitle->setText(u"Hızlı referans"_qs);
+    subtitle->setText(AppLocalizations::of().wrench_quick_ref());
     texts->addWidget(title);
     texts->addWidget(subtitle);
     head->addWidget(icon);

@@ -56,8 +56,6 @@ using atex_page::tempClassDesc;
 
 namespace {
 
-const QString kEmptyTr = u"(boş)"_qs;
-
 enum class Tone { Normal, Ok, Warn, Bad, Info };
 
 // The rules of the field conditions: an ignition temperature and the ambient above absolute
@@ -418,7 +416,6 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     previewRow->addWidget(ui::iconLabel(u"qr_code"_qs, theme::colors().primary), 0, Qt::AlignTop);
     auto *previewTexts = new QVBoxLayout;
     m_previewCaption = ui::resultLabel(0, QFont::Bold);
-    m_previewCaption->setText(u"ATEX String"_qs);
     m_previewText = ui::resultLabel(16, QFont::Bold);
     previewTexts->addWidget(m_previewCaption);
     previewTexts->addWidget(m_previewText);
@@ -619,6 +616,7 @@ void AtexHelperScreen::retranslate()
     m_tab->setTabText(0, l.atex_tab_build());
     m_tab->setTabText(1, l.atex_tab_parse());
     m_previewCopy->setLabel(l.atex_copied());
+    m_previewCaption->setText(l.atex_preview_caption());
     m_builderTitle->setText(l.atex_tab_build());
     m_builderCondTitle->setText(l.atex_field_cond_title());
     m_groupDd->setLabel(l.atex_lbl_group());
@@ -746,7 +744,9 @@ void AtexHelperScreen::refreshParser(const AppLocalizations &l)
 {
     refreshSubstanceDropDown(m_parserSubstDd, m_parserSubstId);
     setEntries(m_pTargetZoneDd, {u"0"_qs, u"1"_qs, u"2"_qs, u"20"_qs, u"21"_qs, u"22"_qs}, m_pTargetZone);
-    setEntries(m_pMinIpDd, {kEmptyTr, u"IP5X"_qs, u"IP6X"_qs}, m_pMinIp, kEmptyTr);
+    // The empty choice, a word of the page's language; it stores the empty text.
+    const QString empty = l.atex_empty_choice();
+    setEntries(m_pMinIpDd, {empty, u"IP5X"_qs, u"IP6X"_qs}, m_pMinIp, empty);
 
     const QMap<QString, QString> &p = m_parsed.entries;
     m_summaryCard->setVisible(!p.isEmpty());

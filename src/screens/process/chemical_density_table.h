@@ -23,7 +23,7 @@ struct Chemical
     std::vector<TempRho> points;
 };
 
-// The 39 chemicals in their fixed order; the names of the first 30 from the catalogue.
+// The 39 chemicals in their fixed order; the names from the catalogue but two product names.
 std::vector<Chemical> getChemicals(const AppLocalizations &l10n);
 
 // The density at t: the end values outside the points, NaN for no points (or a NaN t).

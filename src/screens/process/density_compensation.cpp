@@ -1,5 +1,6 @@
 #include "screens/process/density_compensation.h"
 
+#include "core/decimal_text.h"
 #include "screens/process/process_page_parts.h"
 
 namespace density_comp {
@@ -27,7 +28,7 @@ std::optional<Results> calculate(const Inputs &in, double fluidMolarMass)
     const auto pOp = process::readNumber(in.opPressure);
     const auto tOp = process::readNumber(in.opTemperature);
     const auto m = fluidMolarMass > 0 ? std::optional<double>(fluidMolarMass) : process::readNumber(in.manualMolarMass);
-    if (!q || !pStd || !tStd || !pOp || !tOp || !m || *m <= 0)
+    if (!q || !pStd || !tStd || !pOp || !tOp || !m || *m <= 0 || !core::allFinite({*q, *pStd, *tStd, *pOp, *tOp, *m}))
         return std::nullopt;
     Results r;
     r.flow = *q;
@@ -39,7 +40,8 @@ std::optional<Results> calculate(const Inputs &in, double fluidMolarMass)
     r.stdDensity = *pStd * *m / ((*tStd + 273.15) * kGasConstant);
     r.opDensity = *pOp * *m / ((*tOp + 273.15) * kGasConstant);
     r.massFlow = *q * r.opDensity;
-    r.stdFlow = *q * (r.opDensity / r.stdDensity);
+    r.ratio = r.opDensity / r.stdDensity;
+    r.stdFlow = *q * r.ratio;
     return r;
 }
 

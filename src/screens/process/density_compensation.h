@@ -35,10 +35,13 @@ struct Results
     double flow, opPressure, opTemperature, stdPressure, stdTemperature;
     double opDensity, stdDensity, massFlow, stdFlow;
     double molarMass;
+    // The standard flow over the operating one: the densities' ratio, which the flow does not
+    // change (so it stands at a flow of 0 too).
+    double ratio;
 };
 
-// Nothing when a value is missing or unreadable or the molar mass is not above 0; otherwise
-// the results, whatever the signs (-273.15 °C divides by zero).
+// Nothing when a value is missing, unreadable or not finite, or the molar mass is not above 0;
+// otherwise the results, whatever the signs (-273.15 °C divides by zero).
 std::optional<Results> calculate(const Inputs &in, double fluidMolarMass);
 
 } // namespace density_comp

@@ -7,6 +7,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/layout/card.h"
 #include "ui/page/data_table.h"
+#include "ui/page/result_value.h"
 #include "ui/fields/drop_down.h"
 #include "ui/kernel/icon.h"
 #include "ui/fields/form_grid.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace density_comp;
 
@@ -167,19 +170,23 @@ void DensityCompensationScreen::refresh()
     if (!m_results)
         return;
     const Results &r = *m_results;
-    using core::toFixed;
+    // A result past the largest number (huge inputs) reads as the dash with its word.
+    const auto value = [&](double v, int decimals, QStringView unit = {}) {
+        return std::isfinite(v) ? core::toFixed(v, decimals) + unit.toString() : ui::tooLargeResult(l10n);
+    };
     m_fluidLine->setText(l10n.dens_msg_11(m_resultFluidName));
-    m_molarMassLine->setText(l10n.dens_msg_12(toFixed(r.molarMass, 2)));
+    m_molarMassLine->setText(l10n.dens_msg_12(core::toFixed(r.molarMass, 2)));
     m_conditions->setRows({
-        {l10n.dens_msg_17(), toFixed(r.opPressure, 3) + u" bar"_qs, toFixed(r.opTemperature, 2) + u" °C"_qs,
-         toFixed(r.opDensity, 4) + u" kg/m³"_qs},
-        {l10n.dens_msg_18(), toFixed(r.stdPressure, 3) + u" bar"_qs, toFixed(r.stdTemperature, 2) + u" °C"_qs,
-         toFixed(r.stdDensity, 4) + u" kg/m³"_qs},
+        {l10n.dens_msg_17(), value(r.opPressure, 3, u" bar"), value(r.opTemperature, 2, u" °C"),
+         value(r.opDensity, 4, u" kg/m³")},
+        {l10n.dens_msg_18(), value(r.stdPressure, 3, u" bar"), value(r.stdTemperature, 2, u" °C"),
+         value(r.stdDensity, 4, u" kg/m³")},
     });
+    const auto unit = [](double v, const QString &unit) { return std::isfinite(v) ? unit : QString(); };
     m_flows->setRows({
-        {l10n.dens_msg_22(), toFixed(r.flow, 3), u"m³/h"_qs},
-        {l10n.dens_msg_23(), toFixed(r.massFlow, 4), u"kg/h"_qs},
-        {l10n.dens_msg_24(), toFixed(r.stdFlow, 4), u"m³/h"_qs},
+        {l10n.dens_msg_22(), value(r.flow, 3), u"m³/h"_qs},
+        {l10n.dens_msg_23(), value(r.massFlow, 4), unit(r.massFlow, u"kg/h"_qs)},
+        {l10n.dens_msg_24(), value(r.stdFlow, 4), unit(r.stdFlow, u"m³/h"_qs)},
     });
-    m_ratio->setText(toFixed(r.stdFlow / r.flow, 4));
+    m_ratio->setText(value(r.ratio, 4));
 }

@@ -4,6 +4,7 @@
 #include "screens/process/process_page_parts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fraction_coeff {
 
@@ -11,12 +12,18 @@ namespace {
 
 double limit01(double v)
 {
-    // NaN passes through unchanged, as it passes every check.
     if (v < 0)
         return 0;
     if (v > 1)
         return 1;
     return v;
+}
+
+// A field's number; a value that is not finite is no number, as unreadable text is none.
+std::optional<double> readFinite(const QString &text)
+{
+    const std::optional<double> v = process::readNumber(text);
+    return v && std::isfinite(*v) ? v : std::nullopt;
 }
 
 } // namespace
@@ -25,10 +32,10 @@ Results calculate(const Inputs &in)
 {
     Results r;
     if (in.mode == Mode::Splitter) {
-        const auto fin = process::readNumber(in.inStream);
+        const auto fin = readFinite(in.inStream);
         std::array<std::optional<double>, 4> a;
         for (std::size_t i = 0; i < 4; ++i)
-            a[i] = process::readNumber(in.fractions[i]);
+            a[i] = readFinite(in.fractions[i]);
         if (!fin || *fin < 0) {
             r.error = Error::InStream;
             return r;
@@ -54,8 +61,8 @@ Results calculate(const Inputs &in)
         return r;
     }
 
-    const auto f = process::readNumber(in.fresh);
-    const auto alphaIn = process::readNumber(in.alpha);
+    const auto f = readFinite(in.fresh);
+    const auto alphaIn = readFinite(in.alpha);
     if (!f || *f < 0) {
         r.error = Error::FreshFeed;
         return r;

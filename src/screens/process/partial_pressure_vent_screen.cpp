@@ -244,9 +244,10 @@ Inputs PartialPressureVentScreen::inputs() const
 
 void PartialPressureVentScreen::calculate()
 {
-    // No temperature lies below absolute zero: said under the field, with no result.
+    // No temperature lies below absolute zero: said under the field, with no result; the bound
+    // with the page's decimal comma.
     if (!m_tempCtrl->checkRule(process::readNumber(m_tempCtrl->text()),
-                               core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+                               core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius).withDecimalComma())
         && m_tempCtrl->ruleRefused()) {
         m_error.clear();
         m_results.reset();

@@ -73,7 +73,8 @@ enum class RefusedField { Set, Op, Accumulation, Blowdown, Superimposed, BuiltUp
 
 QString refusalText(const AppLocalizations &l, const Refused &r, const Inputs &in, RefusedField field)
 {
-    const auto rule = [&l](const core::FieldRule &rule) { return ui::ruleMessage(l, rule); };
+    // The page writes decimal commas: so do its bounds.
+    const auto rule = [&l](const core::FieldRule &rule) { return ui::ruleMessage(l, rule.withDecimalComma()); };
     const auto vacuum = [&](PressureUnit unit) {
         return rule(core::FieldRule::atLeast(screens::shownPressureBound(vacuumIn(unit), true), unitLabel(unit)));
     };

@@ -311,6 +311,32 @@ int heightAt(const QWidget *w, int width)
     return qBound(w->minimumHeight(), qMax(h, w->minimumSizeHint().height()), w->maximumHeight());
 }
 
+// The height of what stands under a field's box when the field is this wide: its helper or
+// error text, a hint or a unit below it (the items its column ends with); 0 for a widget that is
+// no field, or shows nothing there.
+int heightBelowBox(const QWidget *w, int width)
+{
+    const QLayout *column = w->layout();
+    if (!column || !labelOf(w))
+        return 0;
+    const QMargins m = column->contentsMargins();
+    const int inner = width - m.left() - m.right();
+    int below = 0;
+    for (int i = column->count() - 1; i >= 0; --i) {
+        const QWidget *part = column->itemAt(i)->widget();
+        if (!part)
+            break;
+        const QString name = part->objectName();
+        if (name != u"fieldSupport" && name != u"fieldHint" && name != u"fieldAffix")
+            break;
+        if (part->isHidden())
+            continue;
+        const int h = part->hasHeightForWidth() ? part->heightForWidth(inner) : part->sizeHint().height();
+        below += column->spacing() + qMax(h, part->minimumHeight());
+    }
+    return below;
+}
+
 } // namespace
 
 int FieldRowLayout::place(const QRect &rect, bool apply) const
@@ -414,16 +440,35 @@ int FieldRowLayout::place(const QRect &rect, bool apply) const
     int y = area.y();
     for (QList<Item> &line : lines) {
         allot(line);
-        int lineHeight = 0;
-        for (const Item &it : line)
-            lineHeight = qMax(lineHeight, heightAt(it.widget, it.width));
-        int x = area.x();
+        // A widget aligned at the bottom or the centre is aligned by its box: a field's message
+        // below its box hangs below the line of boxes, and moves neither the field nor the others.
+        struct Height
+        {
+            int own;
+            int box;
+        };
+        QList<Height> heights;
+        int lineBox = 0;
         for (const Item &it : line) {
+            const int own = heightAt(it.widget, it.width);
+            heights.append({own, own - heightBelowBox(it.widget, it.width)});
+            lineBox = qMax(lineBox, heights.last().box);
+        }
+        const auto offset = [&](qsizetype i) {
+            const Qt::Alignment v = line[i].item->alignment() & Qt::AlignVertical_Mask;
+            const int room = lineBox - heights[i].box;
+            return v & Qt::AlignBottom ? room : v & Qt::AlignVCenter ? room / 2 : 0;
+        };
+        int lineHeight = 0;
+        for (qsizetype i = 0; i < line.size(); ++i)
+            lineHeight = qMax(lineHeight, offset(i) + heights[i].own);
+        int x = area.x();
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const Item &it = line[i];
             if (apply) {
                 const Qt::Alignment v = it.item->alignment() & Qt::AlignVertical_Mask;
-                const int own = heightAt(it.widget, it.width);
-                const int h = v ? own : qMin(lineHeight, it.widget->maximumHeight());
-                const int top = v & Qt::AlignBottom ? y + lineHeight - h : v & Qt::AlignVCenter ? y + (lineHeight - h) / 2 : y;
+                const int h = v ? heights[i].own : qMin(lineHeight, it.widget->maximumHeight());
+                const int top = y + (v ? offset(i) : 0);
                 it.widget->setGeometry(QStyle::visualRect(parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight,
                                                           rect, QRect(x, top, it.width, h)));
             }

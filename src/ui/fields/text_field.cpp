@@ -1,5 +1,6 @@
 #include "ui/fields/text_field.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
@@ -688,7 +689,11 @@ void NumberField::layoutDirectionChanged()
 
 std::optional<double> NumberField::checkRule(std::optional<double> value, const core::FieldRule &rule)
 {
+    m_lastRule = rule;
     if (value && !rule.holds(*value)) {
+        // NaN, an infinity or an overflow: the rule's message where it is past a bound, else
+        // the one that asks for a number.
+        const core::FieldRule refusedBy = rule.refusing(*value);
         if (!m_followsLocale) {
             m_followsLocale = true;
             // The message in the language switched to, whenever the page retranslates.
@@ -703,8 +708,8 @@ std::optional<double> NumberField::checkRule(std::optional<double> value, const 
                             setRuleErrorText(ruleMessage(AppLocalizations::of(), *m_refusedBy));
                     });
         }
-        m_refusedBy = rule;
-        setRuleErrorText(ruleMessage(AppLocalizations::of(), rule));
+        m_refusedBy = refusedBy;
+        setRuleErrorText(ruleMessage(AppLocalizations::of(), refusedBy));
         return std::nullopt;
     }
     clearRule();
@@ -715,6 +720,12 @@ void NumberField::clearRule()
 {
     m_refusedBy.reset();
     setRuleErrorText(QString());
+}
+
+bool NumberField::refuseNotFinite()
+{
+    checkRule(core::parseDecimalComma(text().trimmed()), core::FieldRule::finite());
+    return ruleRefused();
 }
 
 QString ruleMessage(const AppLocalizations &l, const core::FieldRule &rule)
@@ -742,9 +753,11 @@ QString ruleMessage(const AppLocalizations &l, const core::FieldRule &rule)
     case Kind::Above:
         return l.common_rule_above(rule.boundText(rule.low));
     case Kind::Below:
+        return l.common_rule_below(rule.boundText(rule.high));
+    case Kind::Finite:
         break;
     }
-    return l.common_rule_below(rule.boundText(rule.high));
+    return l.common_rule_valid_number();
 }
 
 std::optional<double> NumberField::value() const

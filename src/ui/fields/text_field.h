@@ -175,14 +175,21 @@ public:
 
     // The value where it keeps the rule; where it breaks it, nothing, and the field shows the
     // rule's message below it, in the current language and again in each language switched to
-    // (see core/field_rule.h). A value that keeps it, or none (an empty or unreadable text,
+    // (see core/field_rule.h). A value that is not finite breaks every rule (finite() where the
+    // field has no other): pass the value as read, NaN and infinities included. A value that keeps it, or none (an empty or unreadable text,
     // which the tool answers in its own words), clears a rule message shown before. A tool
     // computes nothing and grades nothing from a refused value.
     std::optional<double> checkRule(std::optional<double> value, const core::FieldRule &rule);
     // Clears the rule's message (a field the tool does not read in its current mode).
     void clearRule();
+    // For a tool that reads the rest of its text in its own way (empty, unreadable): refuses a
+    // value typed that is not finite ("NaN", "Infinity", "1e400") under the field with
+    // FieldRule::finite()'s message, and clears that message otherwise. Whether it refused.
+    bool refuseNotFinite();
     // Whether the field shows a rule's message.
     bool ruleRefused() const { return m_refusedBy.has_value(); }
+    // The rule the value was last checked against, refused or kept; none before the first check.
+    const std::optional<core::FieldRule> &lastRule() const { return m_lastRule; }
 
 protected:
     void layoutDirectionChanged() override;
@@ -192,6 +199,7 @@ private:
 
     Qt::Alignment m_alignment = Qt::AlignLeading;
     std::optional<core::FieldRule> m_refusedBy;
+    std::optional<core::FieldRule> m_lastRule;
     bool m_followsLocale = false;
 };
 

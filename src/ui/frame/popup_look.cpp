@@ -62,6 +62,26 @@ void applyRoom(QWidget *popup)
     }
 }
 
+// A menu opened from a widget that runs its own text in a direction of its own (a number's or a
+// time's edit, left to right in every language) reads in its window's direction, as the window's
+// other menus do. Qt lays a menu out in its opener's direction but paints the texts in the
+// application's, which the window follows: a left-to-right menu in a right-to-left window would
+// align each label against its shortcut. Done at each opening, once Qt has taken the opener's
+// direction and before the menu lays its items out.
+void readInWindowDirection(QMenu *menu)
+{
+    QWidget *opener = menu->parentWidget();
+    if (!opener || opener->isWindow())
+        return;
+    const Qt::LayoutDirection direction = opener->window()->layoutDirection();
+    const char *const kept = "readsInWindowDirection";
+    if (opener->layoutDirection() == direction && !menu->property(kept).toBool())
+        return;
+    // Set, Qt no longer follows the opener: the menu follows the window here at every opening.
+    menu->setProperty(kept, true);
+    menu->setLayoutDirection(direction);
+}
+
 class PopupLook : public QObject
 {
 public:
@@ -79,6 +99,8 @@ protected:
                 w->setAttribute(Qt::WA_TranslucentBackground);
                 w->setWindowFlag(Qt::NoDropShadowWindowHint);
                 applyRoom(w);
+                if (auto *menu = qobject_cast<QMenu *>(w))
+                    connect(menu, &QMenu::aboutToShow, menu, [menu] { readInWindowDirection(menu); });
             }
             break;
         case QEvent::Paint:

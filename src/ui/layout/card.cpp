@@ -8,6 +8,7 @@
 #include "ui/theme/theme.h"
 #include "ui/kernel/shadow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -126,6 +127,7 @@ void Card::mousePressEvent(QMouseEvent *event)
 {
     if (m_clickable && event->button() == Qt::LeftButton) {
         m_pressed = true;
+        m_pressedAt = event->globalPosition();
         update();
         event->accept();
         return;
@@ -138,7 +140,8 @@ void Card::mouseReleaseEvent(QMouseEvent *event)
     if (m_clickable && m_pressed && event->button() == Qt::LeftButton) {
         m_pressed = false;
         update();
-        if (shapeRect().contains(event->position()))
+        const QPointF moved = event->globalPosition() - m_pressedAt;
+        if (shapeRect().contains(event->position()) && moved.manhattanLength() < QApplication::startDragDistance())
             emit clicked();
         event->accept();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QWidget>
 
 class QLabel;
@@ -62,6 +63,9 @@ private:
     QMargins m_padding{16, 16, 16, 16};
     bool m_clickable = false;
     bool m_pressed = false;
+    // Where the press was, in global coordinates: a release after a drag (a swipe over the page,
+    // a scroll) is not a click.
+    QPointF m_pressedAt;
     bool m_hovered = false;
 };
 

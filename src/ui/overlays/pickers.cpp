@@ -177,6 +177,19 @@ protected:
         }
     }
 
+    // Escape closes the year's field as Return does, back at the year shown, so that what
+    // follows a closing field (the year in Latin digits, the month's name fitted) follows it too.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QSpinBox *year = yearEdit();
+        if (year && year->isVisible() && event->matches(QKeySequence::Cancel)) {
+            year->setValue(yearShown());
+            emit year->editingFinished();
+            return;
+        }
+        QCalendarWidget::keyPressEvent(event);
+    }
+
 private:
     QTableView *days() const { return findChild<QTableView *>(u"qt_calendar_calendarview"_qs); }
     QWidget *bar() const { return findChild<QWidget *>(u"qt_calendar_navigationbar"_qs); }

@@ -107,13 +107,16 @@ TEST(DeltaPLevelModel, FallbacksAndSpecialInputs)
     EXPECT_EQ(toDouble(u" 5e1 "_qs, 0), 50);
     EXPECT_EQ(toDouble(u"5 kg"_qs, 7), 7);
 
+    // What is not finite runs through the model and is written as the long dash.
     in = Inputs();
     in.density = u"NaN"_qs;
     const auto rows = buildTable(in);
-    EXPECT_EQ(fmt(1, rows[1].dpInUnit), u"NaN"_qs);
-    EXPECT_EQ(fmt(1, summary(rows)->min), u"NaN"_qs);
+    EXPECT_EQ(fmt(1, rows[1].dpInUnit), u"—"_qs);
+    EXPECT_FALSE(finite(rows[1]));
+    EXPECT_EQ(fmt(1, summary(rows)->min), u"—"_qs);
     in.density = u"1e400"_qs;
-    EXPECT_EQ(fmt(1, buildTable(in)[4].dpInUnit), u"Infinity"_qs);
+    EXPECT_EQ(fmt(1, buildTable(in)[4].dpInUnit), u"—"_qs);
+    EXPECT_TRUE(finite(buildTable(Inputs())[0]));
 }
 
 namespace {
@@ -177,6 +180,62 @@ TEST_F(DeltaPLevelScreenTest, UnitAndTankTypeRecompute)
     EXPECT_EQ(column(3).last(), u"20,00"_qs);
     type(u"Output Max (mA)"_qs, u"24"_qs);
     EXPECT_EQ(column(3).last(), u"24,00"_qs);
+}
+
+TEST_F(DeltaPLevelScreenTest, AValueNotFiniteIsRefusedUnderItsFieldAndWithholdsTheTable)
+{
+    struct Case
+    {
+        const char16_t *field;
+        const char16_t *text;
+    };
+    const Case cases[] = {
+        {u"LRV Level (m)", u"NaN"},           {u"URV Level (m)", u"Infinity"},
+        {u"Liquid Density ρ (kg/m³)", u"1e400"}, {u"Gravity g (m/s²)", u"-1e400"},
+        {u"Wet Leg Height H_w (m)", u"-Infinity"}, {u"Wet Leg Density ρ_w (kg/m³)", u"NaN"},
+        {u"Output Min (mA)", u"Infinity"},    {u"Output Max (mA)", u"1e400"},
+    };
+    for (const Case &c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        const QString start = testing_ui::find<QLineEdit>(page(), field)->text();
+        type(field, QString::fromUtf16(c.text));
+        ui::NumberField *number = nullptr;
+        for (QWidget *w = testing_ui::find<QLineEdit>(page(), field); w && !number; w = w->parentWidget())
+            number = qobject_cast<ui::NumberField *>(w);
+        ASSERT_TRUE(number) << field.toStdString();
+        EXPECT_EQ(number->errorText(), u"Must be a valid number."_qs) << field.toStdString();
+        EXPECT_TRUE(tableRows().empty()) << field.toStdString();
+        EXPECT_TRUE(screen->chipTexts().isEmpty()) << field.toStdString();
+        screen->copyCsv();
+        EXPECT_EQ(clipboard.text(), u"Percent (%);Level (m);ΔP (mmH₂O);Output (mA)\n"_qs) << field.toStdString();
+        type(field, start);
+        EXPECT_TRUE(number->errorText().isEmpty()) << field.toStdString();
+        EXPECT_EQ(tableRows().size(), 5u) << field.toStdString();
+    }
+    // The tank height counts only where the URV level takes it; the wet leg only for its tank.
+    type(u"Tank Height H (m)"_qs, u"NaN"_qs);
+    EXPECT_EQ(tableRows().size(), 5u);
+    type(u"URV Level (m)"_qs, u""_qs);
+    EXPECT_TRUE(tableRows().empty());
+    type(u"Tank Height H (m)"_qs, u"2.000"_qs);
+    type(u"URV Level (m)"_qs, u"2.000"_qs);
+    type(u"Wet Leg Density ρ_w (kg/m³)"_qs, u"NaN"_qs);
+    choose(u"Tank Type"_qs, u"Dry Leg (Low Side)"_qs);
+    EXPECT_EQ(column(2).last(), u"2000,0 mmH₂O"_qs);
+}
+
+TEST_F(DeltaPLevelScreenTest, AnOverflowShowsTheDashWithItsWord)
+{
+    type(u"Liquid Density ρ (kg/m³)"_qs, u"1e300"_qs);
+    type(u"Gravity g (m/s²)"_qs, u"1e300"_qs);
+    EXPECT_EQ(column(2).last(), u"—"_qs);
+    EXPECT_EQ(screen->chipTexts().at(1), u"ΔP Max: — (too large to compute)"_qs);
+    EXPECT_TRUE(shows(u"— (too large to compute)"_qs));
+    screen->copyCsv();
+    EXPECT_TRUE(clipboard.text().endsWith(u"100,0;2,000;—;—\n"_qs)) << clipboard.text().toStdString();
+    type(u"Gravity g (m/s²)"_qs, u"9.80665"_qs);
+    type(u"Liquid Density ρ (kg/m³)"_qs, u"1000"_qs);
+    EXPECT_FALSE(shows(u"— (too large to compute)"_qs));
 }
 
 TEST_F(DeltaPLevelScreenTest, LanguageSwitchKeepsNumbersAndCopiesNewHeadings)

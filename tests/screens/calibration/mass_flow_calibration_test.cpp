@@ -130,6 +130,37 @@ TEST_F(MassFlowTest, VolumetricAndZeroReferences)
     EXPECT_QEQ(screen->statsLines()[2], u"Average % error: — %"_qs);
 }
 
+TEST_F(MassFlowTest, ValuesNotFiniteReadAsMissingAndAnOverflowAsTheDash)
+{
+    point(1, u"10"_qs, u"11"_qs);
+    point(2, u"20"_qs, u"21"_qs);
+    // The zero and the density: as unreadable text, their message.
+    for (int field : {0, 1})
+        for (const QString &text : {u"NaN"_qs, u"Infinity"_qs, u"-1e400"_qs}) {
+            const QString start = field == 0 ? u"0"_qs : u"1.000"_qs;
+            at(field, text);
+            calc();
+            EXPECT_QEQ(screen->errorText(), u"Check Zero offset and Density values."_qs);
+            EXPECT_FALSE(screen->hasStats()) << field << qPrintable(text);
+            at(field, start);
+        }
+    // A point with a value not finite is no pair.
+    point(3, u"1e400"_qs, u"30"_qs);
+    calc();
+    EXPECT_EQ(tableRows().size(), 2u);
+    EXPECT_TRUE(screen->errorText().isEmpty());
+    point(3, QString(), QString());
+
+    // Huge readings whose squares pass the largest number.
+    point(1, u"1e300"_qs, u"1e300"_qs);
+    point(2, u"-1e300"_qs, u"2e300"_qs);
+    calc();
+    EXPECT_QEQ(screen->errorText(), u"— (too large to compute)"_qs);
+    for (const QString &line : screen->statsLines())
+        EXPECT_FALSE(line.contains(u"Infinity") || line.contains(u"NaN")) << qPrintable(line);
+    EXPECT_QEQ(tableRows()[1][3], u"3e+300"_qs);
+}
+
 TEST_F(MassFlowTest, HelpSheet)
 {
     screen->showHelp();

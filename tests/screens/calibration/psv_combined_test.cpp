@@ -518,7 +518,13 @@ TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
 
     // A target that puts the reseat below vacuum.
     type(u"Blowdown (Target)"_qs, u"150"_qs);
-    EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), u"Must be less than 110.1325 %.");
+    // The sheet writes decimal commas, and so does the bound of its refusal, in every language.
+    EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), u"Must be less than 110,1325 %.");
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    EXPECT_EQ(errorOf(AppLocalizations::of().psv_blowdown_target()), u"Muss kleiner als 110,1325 % sein.");
+    level_sheets::useLanguage("en");
+    screen->retranslate();
     screen->showTab(0);
     EXPECT_FALSE(shows(u"-5,00 bar(g)"_qs));
     EXPECT_TRUE(shows(u"— bar(g)"_qs));

@@ -13,7 +13,6 @@
 #include "ui/controls/wrap_button.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,12 +20,10 @@ namespace {
 const char *const kLanguages[] = {"es", "fr", "ru", "zh", "ar", "az", "de", "en", "hi", "it", "tr", "uk"};
 constexpr int kWidths[] = {360, 800, 1400};
 
-void settleLayouts()
+// Until the page (and the dialog over it) has done what it does after a change.
+void settleLayouts(const QString &where)
 {
-    for (int i = 0; i < 6; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    testing_ui::settleDone(where);
 }
 
 class SheetLayout : public ::testing::Test
@@ -42,10 +39,11 @@ protected:
             localizationController().setLocale(Locale(QString::fromLatin1(lang)));
             for (int width : kWidths) {
                 root.resize(width, 800);
-                settleLayouts();
+                const QString where = u"[%1 %2 %3]"_qs.arg(state, QString::fromLatin1(lang)).arg(width);
+                settleLayouts(where);
                 if (each)
                     each();
-                settleLayouts();
+                settleLayouts(where);
                 QWidget *checked = page;
                 if (ui::ModalLayer *layer = ui::ModalLayer::top(&root))
                     checked = layer;
@@ -75,7 +73,7 @@ TEST_F(SheetLayout, SafetyValveTabsWithRowsAndResults)
     localizationController().setLocale(Locale(u"en"_qs));
     auto *screen = new PsvCombinedScreen;
     root.navigator()->push(screen);
-    settleLayouts();
+    settleLayouts(u"opened"_qs);
     screen->showTab(1);
     ASSERT_TRUE(testing_ui::typeInto(screen, u"Set 1"_qs, u"10,15"_qs));
     ASSERT_TRUE(testing_ui::typeInto(screen, u"Reseat 1"_qs, u"9.4"_qs));
@@ -101,7 +99,7 @@ TEST_F(SheetLayout, RadiometricManualModeAndDialogs)
     root.show();
     auto *screen = new RadioactiveCalibrationPro;
     root.navigator()->push(screen);
-    settleLayouts();
+    settleLayouts(u"opened"_qs);
     QStringList problems;
     problems << walk(root, screen, {}, u"auto"_qs);
     localizationController().setLocale(Locale(u"en"_qs));
@@ -111,7 +109,7 @@ TEST_F(SheetLayout, RadiometricManualModeAndDialogs)
         return [&root, screen, action] {
             if (ui::ModalLayer *layer = ui::ModalLayer::top(&root))
                 layer->dismiss();
-            settleLayouts();
+            settleLayouts(u"opened"_qs);
             (screen->*action)();
         };
     };

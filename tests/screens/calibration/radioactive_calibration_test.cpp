@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using namespace radioactive;
 
@@ -552,19 +553,23 @@ TEST_F(RadioactiveScreenTest, QuickReportFollowsTheLanguage)
     level_sheets::useLanguage("en");
 }
 
-// The action buttons, the isotope menu and the half-life field keep their Turkish texts in every
-// language; screen readers name them in the page's.
-TEST_F(RadioactiveScreenTest, FixedTextsInEveryLanguageNamedInThePageLanguage)
+// The action buttons and the half-life field are named in the page's language (the Turkish page
+// gives the Turkish words); the isotope menu keeps its names.
+TEST_F(RadioactiveScreenTest, ActionsAndLabelsInThePageLanguage)
 {
     for (const char *lang : {"tr", "en", "ar", "zh"}) {
         SCOPED_TRACE(lang);
         level_sheets::useLanguage(lang);
         screen->retranslate();
         const AppLocalizations &l = AppLocalizations::of();
-        for (const auto &[tooltip, name] : {std::pair(u"Kısaltmalar"_qs, l.rad_msg_40()), std::pair(u"Paylaş"_qs, l.common_share())}) {
+        const bool turkish = QString::fromLatin1(lang) == "tr";
+        for (const auto &[name, tooltip, turkishTooltip] :
+             {std::tuple(l.rad_msg_40(), l.rad_tip_abbrev(), u"Kısaltmalar"_qs),
+              std::tuple(l.common_share(), l.rad_tip_share(), u"Paylaş"_qs)}) {
             auto *button = testing_ui::find<QAbstractButton>(page(), name);
             ASSERT_TRUE(button) << name.toStdString();
             EXPECT_EQ(button->toolTip(), tooltip);
+            EXPECT_EQ(tooltip == turkishTooltip, turkish) << tooltip.toStdString();
         }
         // The isotope row's labels are the page's own.
         EXPECT_TRUE(testing_ui::showsText(page(), l.radio_msg_2()));

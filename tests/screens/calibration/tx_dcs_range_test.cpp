@@ -90,9 +90,10 @@ TEST_F(TxDcsRangeScreenTest, RangesAndFallbacks)
         {{}, {}, {}, {},
          {u"%0 | 0.00 | 0.000 | ± 0.000"_qs, u"%25 | 0.25 | 0.500 | ± 0.003"_qs, u"%50 | 0.50 | 0.707 | ± 0.004"_qs,
           u"%75 | 0.75 | 0.866 | ± 0.004"_qs, u"%100 | 1.00 | 1.000 | ± 0.005"_qs}},
+        // An empty span divides by zero: the long dash, with its word beside the table.
         {u"5"_qs, u"5"_qs, u"0"_qs, u"100"_qs,
-         {u"%0 | 5.00 | NaN | ± NaN"_qs, u"%25 | 5.00 | NaN | ± NaN"_qs, u"%50 | 5.00 | NaN | ± NaN"_qs,
-          u"%75 | 5.00 | NaN | ± NaN"_qs, u"%100 | 5.00 | NaN | ± NaN"_qs}},
+         {u"%0 | 5.00 | — | ± —"_qs, u"%25 | 5.00 | — | ± —"_qs, u"%50 | 5.00 | — | ± —"_qs,
+          u"%75 | 5.00 | — | ± —"_qs, u"%100 | 5.00 | — | ± —"_qs}},
         {u" 10 "_qs, u"abc"_qs, u"-100"_qs, u"0"_qs,
          {u"%0 | 10.00 | -100.000 | ± -0.500"_qs, u"%25 | 7.75 | -50.000 | ± -0.250"_qs,
           u"%50 | 5.50 | -29.289 | ± -0.146"_qs, u"%75 | 3.25 | -13.397 | ± -0.067"_qs,
@@ -114,9 +115,30 @@ TEST_F(TxDcsRangeScreenTest, TableKeepsItsValuesUntilCalculatedAgainAndFollowsTh
     EXPECT_EQ(testing_ui::find<QLineEdit>(screen.get(), AppLocalizations::of().tx_msg_3())->text(), u"100"_qs);
 }
 
-TEST(TxDcsRangeModel, InfiniteInputsFollowTheArithmetic)
+TEST(TxDcsRangeModel, ValuesNotFiniteAreWrittenAsTheLongDash)
 {
     const tx_dcs_range::Table t = tx_dcs_range::calculateTable({0, 100, 0, tx_dcs_range::readField(u"1e400"_qs, 1)});
-    EXPECT_EQ(tx_dcs_range::cellTexts(t[2]), QStringList({u"%50"_qs, u"50.00"_qs, u"Infinity"_qs, u"± Infinity"_qs}));
-    EXPECT_EQ(tx_dcs_range::cellTexts(t[0]).at(2), u"NaN"_qs);
+    EXPECT_EQ(tx_dcs_range::cellTexts(t[2]), QStringList({u"%50"_qs, u"50.00"_qs, u"—"_qs, u"± —"_qs}));
+    EXPECT_EQ(tx_dcs_range::cellTexts(t[0]).at(2), u"—"_qs);
+    EXPECT_FALSE(tx_dcs_range::allFinite(t));
+    EXPECT_TRUE(tx_dcs_range::allFinite(tx_dcs_range::calculateTable({0, 2500, 0, 1000})));
+}
+
+TEST_F(TxDcsRangeScreenTest, AValueNotFiniteIsRefusedUnderItsFieldAndAnEmptySpanSaysWhy)
+{
+    for (const QString &name : {u"TX Min"_qs, u"TX Max"_qs, u"DCS Min"_qs, u"DCS Max"_qs})
+        for (const QString &bad : {u"NaN"_qs, u"Infinity"_qs, u"-1e400"_qs}) {
+            const QString start = testing_ui::find<QLineEdit>(screen.get(), name)->text();
+            ASSERT_TRUE(typeInto(screen.get(), name, bad));
+            ASSERT_TRUE(press(screen.get(), u"Calculate Table"_qs));
+            EXPECT_TRUE(table().isEmpty()) << name.toStdString() << bad.toStdString();
+            EXPECT_TRUE(testing_ui::showsText(screen.get(), u"Must be a valid number."_qs)) << name.toStdString();
+            typeInto(screen.get(), name, start);
+        }
+    press(screen.get(), u"Calculate Table"_qs);
+    EXPECT_EQ(table().size(), 5);
+    EXPECT_FALSE(testing_ui::showsText(screen.get(), u"Must be a valid number."_qs));
+    EXPECT_FALSE(testing_ui::showsText(screen.get(), u"— (too large to compute)"_qs));
+    calculateWith(u"5"_qs, u"5"_qs, u"0"_qs, u"100"_qs);
+    EXPECT_TRUE(testing_ui::showsText(screen.get(), u"— (too large to compute)"_qs));
 }

@@ -169,3 +169,50 @@ TEST_F(UltrasonicTest, AnAngleOutsideTheBeamsRangeIsRefusedUnderItsField)
     // The language the other tests start from.
     localizationController().setLocale(Locale(u"tr"_qs));
 }
+
+TEST_F(UltrasonicTest, AValueNotFiniteIsRefusedUnderItsFieldAndAnOverflowReadsAsTheDash)
+{
+    using Mode = UltrasonicFlowScreen::Mode;
+    struct Case
+    {
+        Mode mode;
+        const char16_t *field;
+    };
+    // The pipe and the liquid count for both principles, each principle's own fields for it.
+    const Case cases[] = {
+        {Mode::TransitTime, u"Outer Diameter (OD, mm)"}, {Mode::TransitTime, u"Density ρ (kg/m³)"},
+        {Mode::TransitTime, u"Liquid Sound Speed c (m/s)"}, {Mode::TransitTime, u"Δt (ns)"},
+        {Mode::TransitTime, u"Path Count (Z=1/V=2/W=3)"}, {Mode::Doppler, u"Δf (Hz)"},
+        {Mode::Doppler, u"Viscosity μ (mPa·s)"},
+    };
+    for (const Case &c : cases)
+        for (const QString &bad : {u"NaN"_qs, u"Infinity"_qs, u"-1e400"_qs}) {
+            const QString name = QString::fromUtf16(c.field);
+            const QString where = name + u" = "_qs + bad;
+            screen->setMode(c.mode);
+            calc();
+            ASSERT_FALSE(screen->resultRows().isEmpty()) << qPrintable(where);
+            ui::NumberField *f = field(name);
+            ASSERT_TRUE(f) << qPrintable(where);
+            const QString start = f->text();
+            type(name, bad);
+            calc();
+            EXPECT_QEQ(f->errorText(), u"Must be a valid number."_qs) << qPrintable(where);
+            EXPECT_TRUE(screen->resultRows().isEmpty()) << qPrintable(where);
+            type(name, start);
+            calc();
+            EXPECT_TRUE(f->errorText().isEmpty()) << qPrintable(where);
+        }
+    // The other principle's fields are not read.
+    screen->setMode(Mode::TransitTime);
+    type(u"Δf (Hz)"_qs, u"NaN"_qs);
+    calc();
+    EXPECT_FALSE(screen->resultRows().isEmpty());
+
+    // Finite values whose square passes the largest number.
+    type(u"Liquid Sound Speed c (m/s)"_qs, u"1e300"_qs);
+    calc();
+    EXPECT_QEQ(value(u"Velocity v"_qs), u"— (too large to compute)"_qs);
+    EXPECT_QEQ(value(u"Flow Q"_qs), u"— (too large to compute)"_qs);
+    EXPECT_FALSE(shows(u"Infinity"_qs));
+}

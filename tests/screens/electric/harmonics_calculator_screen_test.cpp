@@ -12,6 +12,8 @@
 #include "support/swipe_drag.h"
 #include "ui/frame/tab_bar.h"
 #include "ui/fields/text_field.h"
+#include "ui/layout/capsule_label.h"
+#include "ui/layout/card.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -86,6 +88,50 @@ protected:
     platform::ScopedFontSource scopedFonts{fonts};
     std::unique_ptr<HarmonicsCalculatorScreen> screen;
 };
+
+} // namespace
+
+namespace {
+
+const QString kFund = u"H1 (Fundamental) – A RMS"_qs;
+const QString kIl = u"IL (Demand Current) – for TDD"_qs;
+const QString kPeak = u"Peak Value – for Crest Factor"_qs;
+const QString kThd = u"THD (Total Harmonic Distortion)"_qs;
+const QString kRms = u"Total RMS"_qs;
+const QString kDist = u"Distortion RMS"_qs;
+const QString kTdd = u"TDD (Total Demand Distortion)"_qs;
+const QString kCrest = u"Crest Factor"_qs;
+const QString kK = u"K-Factor (Transformer)"_qs;
+
+QString order(int h)
+{
+    return QString::number(h) + u". harmonic (RMS)"_qs;
+}
+
+// "value grade" of the summary's result card with this title, "hidden" where it is not shown.
+QString tileOf(QWidget *page, const QString &title)
+{
+    for (auto *card : page->findChildren<ui::Card *>()) {
+        const QList<QLabel *> labels = card->findChildren<QLabel *>();
+        if (labels.size() < 3 || labels[0]->text() != title || !qobject_cast<ui::CapsuleLabel *>(labels[1]))
+            continue;
+        return card->isVisibleTo(page) ? labels[2]->text() + u' ' + labels[1]->text() : u"hidden"_qs;
+    }
+    return u"<no card>"_qs;
+}
+
+// "value ratio" of the Details row of an order, as shown.
+QString detailOf(QWidget *page, int h)
+{
+    for (auto *number : page->findChildren<ui::CapsuleLabel *>()) {
+        if (number->text() != QString::number(h) || !number->isVisibleTo(page))
+            continue;
+        const QList<QLabel *> labels = number->parentWidget()->parentWidget()->findChildren<QLabel *>();
+        if (labels.size() == 3)
+            return labels[1]->text() + u' ' + labels[2]->text();
+    }
+    return u"<no row>"_qs;
+}
 
 } // namespace
 
@@ -198,18 +244,84 @@ TEST_F(HarmonicsScreenTest, HighestOrderKeepsRemainingFieldsAndResetZeroes)
     EXPECT_EQ(testing_ui::visibleTexts(screen.get()).count(u"0.00%"_qs), 49);
 }
 
-TEST_F(HarmonicsScreenTest, MalformedInputReadsAsZeroOrShowsTheFormattersText)
+TEST_F(HarmonicsScreenTest, MalformedInputReadsAsZeroOrIsRefusedWhereItIsNotANumber)
 {
-    for (const QString &bad : {u"abc"_qs, u""_qs, u"--3"_qs, u"1e400"_qs, u"NaN"_qs})
+    // Unreadable text reads as 0, with no word.
+    for (const QString &bad : {u"abc"_qs, u""_qs, u"--3"_qs})
         type(u"H1 (Fundamental) – A RMS"_qs, bad);
-    type(u"2. harmonic (RMS)"_qs, u"1e400"_qs);
+    auto *fund = qobject_cast<ui::TextField *>(
+        testing_ui::find<QLineEdit>(screen.get(), u"H1 (Fundamental) – A RMS"_qs)->parentWidget());
+    ASSERT_TRUE(fund);
+    EXPECT_FALSE(fund->hasError());
     tab(1);
-    // ∞/∞ is not a number: shown as such, never graded.
-    EXPECT_TRUE(shows(u"NaN%"_qs));
-    EXPECT_FALSE(shows(u"Risk"_qs));
+    EXPECT_EQ(tileOf(screen.get(), kThd), u"0.00% —"_qs);
+    // What is not a number is refused under its field; what is computed from it is withheld.
+    const QString valid = u"Must be a valid number."_qs;
+    for (const QString &bad : {u"NaN"_qs, u"Infinity"_qs, u"1e400"_qs, u"-1e400"_qs}) {
+        SCOPED_TRACE(bad.toStdString());
+        tab(0);
+        type(u"H1 (Fundamental) – A RMS"_qs, u"100"_qs);
+        type(u"2. harmonic (RMS)"_qs, bad);
+        type(kPeak, u"150"_qs);
+        tab(1);
+        for (const QString &title : {kThd, kRms, kDist, kTdd, kCrest, kK})
+            EXPECT_EQ(tileOf(screen.get(), title), u"— —"_qs) << title.toStdString();
+        tab(2);
+        EXPECT_EQ(detailOf(screen.get(), 2), u"— A —"_qs);
+        EXPECT_EQ(detailOf(screen.get(), 3), u"0.0000 A 0.00%"_qs);
+        tab(0);
+        type(u"2. harmonic (RMS)"_qs, u"0"_qs);
+        type(kPeak, bad);
+        tab(1);
+        EXPECT_EQ(tileOf(screen.get(), kCrest), u"— —"_qs);
+        EXPECT_EQ(tileOf(screen.get(), kThd), u"0.00% —"_qs);
+        EXPECT_EQ(tileOf(screen.get(), kRms), u"100.000 A Good"_qs);
+    }
+    auto *peak = qobject_cast<ui::TextField *>(testing_ui::find<QLineEdit>(screen.get(), kPeak)->parentWidget());
+    EXPECT_EQ(peak->errorText(), valid);
+    const QStringList lines = poppler::lines(pdf());
+    // The reader joins the dash and the unit.
+    EXPECT_TRUE(lines.contains(u"Peak — A"_qs) || lines.contains(u"Peak —A"_qs)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"Crest Factor —"_qs)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"THD 0.00%"_qs)) << lines.join(u'\n').toStdString();
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.contains(u"NaN"_qs) || line.contains(u"Infinity"_qs)) << line.toStdString();
     tab(4);
     ASSERT_NE(screen->preview(), nullptr);
     EXPECT_GE(screen->preview()->pageCount(), 1);
+}
+
+// Finite entries whose squares leave a double's range still give their figures; a ratio too
+// large to compute reads as the dash with its word, graded nothing.
+TEST_F(HarmonicsScreenTest, HugeAndTinyEntriesGiveTheirFiguresOrTheWord)
+{
+    type(kFund, u"1e200"_qs);
+    type(order(2), u"1e200"_qs);
+    type(kIl, u"1e200"_qs);
+    type(kPeak, u"1e200"_qs);
+    tab(1);
+    EXPECT_EQ(tileOf(screen.get(), kThd), u"100.00% Risk"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kTdd), u"100.00% Risk"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kCrest), u"0.707 Good"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kK), u"5.000 Warn"_qs);
+    tab(0);
+    type(kFund, u"1e-300"_qs);
+    type(order(2), u"1e10"_qs);
+    tab(1);
+    const QString tooLarge = u"— (too large to compute)"_qs;
+    EXPECT_EQ(tileOf(screen.get(), kThd), tooLarge + u" —"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kK), tooLarge + u" —"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kRms), u"10000000000.000 A Good"_qs);
+    tab(2);
+    EXPECT_EQ(detailOf(screen.get(), 2), u"10000000000.0000 A —"_qs);
+    EXPECT_TRUE(shows(tooLarge));
+    const QStringList lines = poppler::lines(pdf());
+    EXPECT_TRUE(lines.contains(u"THD "_qs + tooLarge)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(tooLarge)) << lines.join(u'\n').toStdString();
+    tab(0);
+    type(order(2), u"1"_qs);
+    tab(2);
+    EXPECT_FALSE(shows(tooLarge));
 }
 
 TEST_F(HarmonicsScreenTest, PdfOfTheDefaults)
@@ -371,40 +483,133 @@ TEST_F(HarmonicsScreenTest, PdfOrderHeadingKeepsItsMarkInRussian)
     EXPECT_TRUE(poppler::find(poppler::words(bytes), u"Гарм."_qs));
 }
 
-// An RMS value or a peak cannot be negative: the field says so in the page's language, and no
-// result has a value or a grade, on the page, in the details and in the PDF, until it is mended.
-TEST_F(HarmonicsScreenTest, NegativeEntryIsRefusedAndNothingIsGraded)
-{
-    type(u"2. harmonic (RMS)"_qs, u"-1000"_qs);
-    auto *second = qobject_cast<ui::TextField *>(
-        testing_ui::find<QLineEdit>(screen.get(), u"2. harmonic (RMS)"_qs)->parentWidget());
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->errorText(), u"Must not be negative."_qs);
-    tab(1);
-    const QStringList summary = testing_ui::visibleTexts(screen.get());
-    for (const QString &grade : {u"Good"_qs, u"Warn"_qs, u"Risk"_qs})
-        EXPECT_FALSE(summary.contains(grade)) << grade.toStdString();
-    EXPECT_FALSE(summary.contains(u"10000.00%"_qs));
-    EXPECT_GE(summary.count(u"—"_qs), 6);
-    tab(2);
-    const QStringList details = testing_ui::visibleTexts(screen.get());
-    EXPECT_FALSE(details.join(u'\n').contains(u"-1000"_qs));
-    EXPECT_FALSE(details.contains(u"10000.00%"_qs));
-    const QStringList lines = poppler::lines(pdf());
-    EXPECT_TRUE(lines.contains(u"THD —"_qs)) << lines.join(u'\n').toStdString();
-    // The reader joins the dash and the unit.
-    EXPECT_TRUE(lines.contains(u"2 — A —"_qs) || lines.contains(u"2 —A —"_qs)) << lines.join(u'|').toStdString();
-    EXPECT_FALSE(lines.join(u'\n').contains(u"-1000"_qs));
 
-    useLanguage("de");
-    screen->retranslate();
-    EXPECT_EQ(second->errorText(), u"Darf nicht negativ sein."_qs);
-    useLanguage("en");
-    screen->retranslate();
-    tab(0);
-    type(u"2. harmonic (RMS)"_qs, u"1"_qs);
-    EXPECT_FALSE(second->hasError());
+// Every spectrum the tool is documented to compute, read from the summary and the Details tab as
+// shown: the defaults, the example spectrum in both modes, negative entries (counted by their
+// magnitude, shown with their sign), no fundamental, no demand current or peak, a decimal comma,
+// blanks, letters, the exponent form and a lower highest order.
+TEST_F(HarmonicsScreenTest, DocumentedSpectraCompute)
+{
+    using Tiles = QList<std::pair<QString, QString>>;
+    const Tiles example{{kThd, u"24.41% Risk"_qs}, {kRms, u"102.937 A Good"_qs}, {kDist, u"24.413 A Warn"_qs},
+                        {kTdd, u"12.21% Risk"_qs}, {kCrest, u"1.457 Good"_qs},   {kK, u"2.960 Good"_qs}};
+    const QList<std::pair<QString, QString>> spectrum{
+        {kFund, u"100"_qs}, {order(5), u"20"_qs}, {order(7), u"14"_qs}, {kIl, u"200"_qs}, {kPeak, u"150"_qs}};
+    const auto with = [&spectrum](QList<std::pair<QString, QString>> changes) {
+        QList<std::pair<QString, QString>> typed = spectrum;
+        typed << changes;
+        return typed;
+    };
+    struct Case
+    {
+        const char *what;
+        QList<std::pair<QString, QString>> typed;
+        bool voltage;
+        int maxOrder;
+        Tiles tiles;
+        QList<std::pair<int, QString>> details;
+    };
+    const Case cases[] = {
+        {"defaults",
+         {},
+         false,
+         25,
+         {{kThd, u"0.00% —"_qs}, {kRms, u"10.000 A Good"_qs}, {kDist, u"0.000 A —"_qs}, {kTdd, u"0.00% —"_qs},
+          {kCrest, u"— —"_qs}, {kK, u"1.000 Good"_qs}},
+         {{2, u"0.0000 A 0.00%"_qs}, {25, u"0.0000 A 0.00%"_qs}}},
+        {"the example spectrum", spectrum, false, 25, example,
+         {{5, u"20.0000 A 20.00%"_qs}, {7, u"14.0000 A 14.00%"_qs}, {6, u"0.0000 A 0.00%"_qs}}},
+        {"the example in voltage mode",
+         spectrum,
+         true,
+         25,
+         {{kThd, u"24.41% Risk"_qs}, {kRms, u"102.937 V Good"_qs}, {kDist, u"24.413 V Warn"_qs}, {kTdd, u"hidden"_qs},
+          {kCrest, u"1.457 Good"_qs}, {kK, u"hidden"_qs}},
+         {{5, u"20.0000 V 20.00%"_qs}}},
+        {"a negative fundamental", with({{kFund, u"-100"_qs}}), false, 25, example,
+         {{5, u"20.0000 A 20.00%"_qs}, {7, u"14.0000 A 14.00%"_qs}}},
+        {"a negative peak", with({{kPeak, u"-150"_qs}}), false, 25, example, {}},
+        {"negative harmonics", with({{order(5), u"-20"_qs}, {order(7), u"-14"_qs}}), false, 25, example,
+         {{5, u"-20.0000 A 20.00%"_qs}, {7, u"-14.0000 A 14.00%"_qs}}},
+        {"no fundamental",
+         with({{kFund, u"0"_qs}}),
+         false,
+         25,
+         {{kThd, u"0.00% —"_qs}, {kRms, u"24.413 A Good"_qs}, {kDist, u"24.413 A Warn"_qs}, {kTdd, u"12.21% Risk"_qs},
+          {kCrest, u"6.144 Risk"_qs}, {kK, u"— —"_qs}},
+         {{5, u"20.0000 A 0.00%"_qs}, {7, u"14.0000 A 0.00%"_qs}}},
+        {"an empty fundamental", with({{kFund, QString()}}), false, 25,
+         {{kThd, u"0.00% —"_qs}, {kRms, u"24.413 A Good"_qs}, {kK, u"— —"_qs}}, {{5, u"20.0000 A 0.00%"_qs}}},
+        {"letters for the fundamental", with({{kFund, u"abc"_qs}}), false, 25,
+         {{kThd, u"0.00% —"_qs}, {kK, u"— —"_qs}}, {}},
+        {"no demand current", with({{kIl, u"0"_qs}}), false, 25, {{kTdd, u"0.00% —"_qs}, {kThd, u"24.41% Risk"_qs}}, {}},
+        {"an empty demand current", with({{kIl, QString()}}), false, 25, {{kTdd, u"0.00% —"_qs}}, {}},
+        {"an unreadable demand current", with({{kIl, u"2-0"_qs}}), false, 25, {{kTdd, u"0.00% —"_qs}}, {}},
+        {"no peak", with({{kPeak, u"0"_qs}}), false, 25, {{kCrest, u"— —"_qs}}, {}},
+        {"an empty peak", with({{kPeak, QString()}}), false, 25, {{kCrest, u"— —"_qs}}, {}},
+        {"a decimal comma",
+         {{kFund, u"1,5"_qs}, {order(2), u"0,15"_qs}},
+         false,
+         25,
+         {{kThd, u"10.00% Warn"_qs}, {kRms, u"1.507 A Good"_qs}, {kDist, u"0.150 A Warn"_qs}, {kTdd, u"0.75% Good"_qs},
+          {kK, u"1.040 Good"_qs}},
+         {{2, u"0.1500 A 10.00%"_qs}}},
+        {"blanks and the exponent form", with({{kFund, u" 1e2 "_qs}}), false, 25, example, {}},
+        {"orders above the highest", with({{order(20), u"50"_qs}}), false, 15, example, {{15, u"0.0000 A 0.00%"_qs}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        screen = std::make_unique<HarmonicsCalculatorScreen>();
+        screen->resize(800, 1400);
+        screen->show();
+        testing_ui::settle();
+        for (const auto &[name, text] : c.typed)
+            type(name, text);
+        if (c.maxOrder != 25)
+            chooseMax(c.maxOrder);
+        if (c.voltage) {
+            ASSERT_TRUE(press(screen.get(), u"Voltage (V)"_qs));
+        }
+        tab(1);
+        for (const auto &[title, shown] : c.tiles)
+            EXPECT_EQ(tileOf(screen.get(), title), shown) << title.toStdString();
+        for (ui::NumberField *f : screen->findChildren<ui::NumberField *>())
+            EXPECT_FALSE(f->hasError()) << f->label().toStdString();
+        tab(2);
+        for (const auto &[h, shown] : c.details)
+            EXPECT_EQ(detailOf(screen.get(), h), shown) << h;
+        EXPECT_TRUE(c.maxOrder != 15 || detailOf(screen.get(), 20) == u"<no row>");
+    }
+}
+
+// A negative entry counts by its magnitude: the results are those of its magnitude, the tables
+// and the PDF show the entry as typed, with its sign, and no field refuses it.
+TEST_F(HarmonicsScreenTest, NegativeEntriesCountByTheirMagnitude)
+{
+    typeSpectrum();
+    type(kFund, u"-100"_qs);
+    type(order(5), u"-20"_qs);
+    type(kPeak, u"-150"_qs);
+    for (ui::NumberField *f : screen->findChildren<ui::NumberField *>())
+        EXPECT_FALSE(f->hasError()) << f->label().toStdString();
     tab(1);
-    EXPECT_TRUE(shows(u"10.00%"_qs));
-    EXPECT_TRUE(shows(u"Warn"_qs));
+    EXPECT_EQ(tileOf(screen.get(), kThd), u"24.41% Risk"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kK), u"2.960 Good"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kCrest), u"1.457 Good"_qs);
+    tab(2);
+    EXPECT_EQ(detailOf(screen.get(), 5), u"-20.0000 A 20.00%"_qs);
+    const QStringList lines = poppler::lines(pdf());
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(u"-100.0000 A"_qs)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"-150.0000 A"_qs)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"-20.000000 A"_qs)) << all.toStdString();
+    EXPECT_TRUE(lines.contains(u"THD 24.41%"_qs)) << all.toStdString();
+    EXPECT_TRUE(lines.contains(u"K-Factor 2.9604"_qs)) << all.toStdString();
+    EXPECT_TRUE(lines.contains(u"Crest Factor 1.4572"_qs)) << all.toStdString();
+    EXPECT_TRUE(lines.contains(u"5 -20.000000 A 20.00%"_qs)) << all.toStdString();
+    // A zero typed with its sign is shown without it.
+    tab(0);
+    type(order(5), u"-0"_qs);
+    tab(2);
+    EXPECT_EQ(detailOf(screen.get(), 5), u"0.0000 A 0.00%"_qs);
 }

@@ -2,6 +2,7 @@
 
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "ui/page/result_value.h"
 
 #include <QLabel>
 
@@ -117,11 +118,26 @@ TEST_F(PvFillFactorTest, MalformedFieldsGetTheirMessagesAndNoResult)
     type(u"Voc (V)"_qs, QString(400, u'9'));
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(u"Voc (V)"_qs), u"Invalid"_qs);
-    type(u"Voc (V)"_qs, QString(200, u'9'));
-    type(u"Isc (A)"_qs, QString(200, u'9'));
+    // Products beyond a double's range: the fill factor as the product of two ratios, a figure
+    // too large for a double as the dash with its word.
+    type(u"Voc (V)"_qs, u"1e200"_qs);
+    type(u"Isc (A)"_qs, u"1e200"_qs);
     press(u"Calculate"_qs);
-    EXPECT_EQ(errorOf(u"Isc (A)"_qs), u"Invalid"_qs);
-    EXPECT_EQ(screen()->resultText(), QString());
+    EXPECT_EQ(errorOf(u"Isc (A)"_qs), QString());
+    EXPECT_TRUE(screen()->resultText().startsWith(u"Pmax = Vmp × Imp = 1.00 W\nFF = (Vmp×Imp) / (Voc×Isc) = 0.0000  (0.00%)\n"
+                                                  u"\nQuick interpretation: Low\n"_qs))
+        << screen()->resultText().toStdString();
+    EXPECT_TRUE(screen()->resultText().contains(u"(Rs-index): 2e+200\n"_qs)) << screen()->resultText().toStdString();
+    EXPECT_EQ(screen()->warningsText(), kVeryLow);
+    fill(u"1e-200", u"1e-200", u"1e200", u"1e200");
+    press(u"Calculate"_qs);
+    const QString tooLarge = ui::tooLargeResult(AppLocalizations::of());
+    EXPECT_TRUE(screen()->resultText().startsWith(u"Pmax = Vmp × Imp = "_qs + tooLarge + u" W\nFF = (Vmp×Imp) / (Voc×Isc) = "_qs
+                                                  + tooLarge + u"\n\nQuick interpretation: —\n"_qs))
+        << screen()->resultText().toStdString();
+    EXPECT_FALSE(screen()->resultText().contains(u"NaN"_qs));
+    EXPECT_FALSE(screen()->resultText().contains(u"Infinity"_qs));
+    EXPECT_EQ(screen()->warningsText(), kVmpVoc + u'\n' + kImpIsc);
 }
 
 TEST_F(PvFillFactorTest, ReportsBeforeAndAfterACalculation)
@@ -153,54 +169,65 @@ TEST_F(PvFillFactorTest, ReportsBeforeAndAfterACalculation)
     EXPECT_TRUE(shows(u"No calculation yet."_qs));
 }
 
-TEST_F(PvFillFactorTest, APointOutsideVocByIscIsRefusedUnderItsFieldAndNeverGraded)
+namespace {
+
+// The result text for Pmax, FF, 100 × FF, the band and the Rs index as shown.
+QString resultOf(const char16_t *pmax, const char16_t *ff, const char16_t *percent, QStringView band,
+                 const char16_t *rs)
 {
-    const QString vmpAbove = u"Must be below Voc."_qs;
-    const QString impAbove = u"Must not be above Isc."_qs;
+    return u"Pmax = Vmp × Imp = "_qs + QString::fromUtf16(pmax) + u" W\nFF = (Vmp×Imp) / (Voc×Isc) = "_qs
+           + QString::fromUtf16(ff) + u"  ("_qs + QString::fromUtf16(percent) + u"%)\n\nQuick interpretation: "_qs + band.toString()
+           + u"\n• 0.70–0.82: typical good module range\n"
+             u"• very low: soiling / shading / temperature / wiring / cell damage suspicion\n\n"
+             u"Fast diagnostic hints\n• Series-resistance suspicion index (Rs-index): "_qs
+           + QString::fromUtf16(rs)
+           + u"\n• If high: wiring/contact, solder joints, cell cracks, bypass diodes, or measurement conditions may be "
+             u"affecting it.\n"_qs;
+}
+
+} // namespace
+
+// Every point the tool is documented to compute does so, implausible ones too: they are flagged
+// by the warnings, and a fill factor above 100 % (a maximum power point outside Voc × Isc) is
+// given no band.
+TEST_F(PvFillFactorTest, DocumentedPointsComputeAndWarn)
+{
+    const QStringView noBand = u"—";
     struct Case
     {
         const char16_t *voc, *isc, *vmp, *imp;
-        QString vmpError, impError;
+        QString result;
+        QStringList warnings;
     };
     const Case cases[] = {
-        {u"49.5", u"14.0", u"100", u"13.2", vmpAbove, {}},      // FF 1.9048 before
-        {u"49.5", u"14.0", u"41.5", u"20", {}, impAbove},       // FF 1.1977
-        {u"49.5", u"14.0", u"49.5", u"13.2", vmpAbove, {}},     // on Voc
-        {u"0.3", u"1", u"0.30000000000000004", u"1", vmpAbove, {}}, // 0.1 + 0.2 is Voc to 12 digits
-        {u"40", u"10", u"41", u"11", vmpAbove, impAbove},
+        {u"49.5", u"14.0", u"41.5", u"13.2", resultOf(u"547.80", u"0.7905", u"79.05", u"Good", u"0.253"), {}},
+        // Equal currents do not warn.
+        {u"1", u"1", u"0.82", u"1", resultOf(u"0.82", u"0.8200", u"82.00", u"Excellent", u"0.220"), {}},
+        {u"1", u"1", u"0.65", u"1", resultOf(u"0.65", u"0.6500", u"65.00", u"OK", u"0.538"), {kBelowTypical}},
+        // Vmp equal to Voc.
+        {u"49.5", u"14.0", u"49.5", u"13.2", resultOf(u"653.40", u"0.9429", u"94.29", u"Excellent", u"0.061"), {kVmpVoc}},
+        // The whole rectangle: 100 % is still a fill factor.
+        {u"1", u"1", u"1", u"1", resultOf(u"1.00", u"1.0000", u"100.00", u"Excellent", u"0.000"), {kVmpVoc}},
+        // 0.1 + 0.2 is Voc to 12 digits: on the rectangle, not beyond it.
+        {u"0.3", u"1", u"0.30000000000000004", u"1", resultOf(u"0.30", u"1.0000", u"100.00", u"Excellent", u"0.000"),
+         {kVmpVoc}},
+        {u"49.5", u"14.0", u"100", u"13.2", resultOf(u"1320.00", u"1.9048", u"190.48", noBand, u"-0.444"), {kVmpVoc}},
+        {u"49.5", u"14.0", u"41.5", u"20", resultOf(u"830.00", u"1.1977", u"119.77", noBand, u"-0.107"), {kImpIsc}},
+        {u"40", u"10", u"41", u"11", resultOf(u"451.00", u"1.1275", u"112.75", noBand, u"-0.115"), {kVmpVoc, kImpIsc}},
     };
     open<PvFillFactorScreen>();
-    const QString empty = u"PV – Fill Factor Report\n—\nNo calculation yet.\n—\n"_qs + AppLocalizations::of().pv_ff_note() + u'\n';
     for (const Case &c : cases) {
         SCOPED_TRACE((QString::fromUtf16(c.vmp) + u' ' + QString::fromUtf16(c.imp)).toStdString());
         press(u"Reset"_qs);
-        press(u"Calculate"_qs);
-        ASSERT_FALSE(screen()->resultText().isEmpty());
         fill(c.voc, c.isc, c.vmp, c.imp);
         press(u"Calculate"_qs);
-        EXPECT_EQ(errorOf(u"Vmp (V)"_qs), c.vmpError);
-        EXPECT_EQ(errorOf(u"Imp (A)"_qs), c.impError);
-        EXPECT_EQ(screen()->resultText(), QString());
-        EXPECT_EQ(screen()->warningsText(), QString());
-        EXPECT_TRUE(shows(u"No calculation yet."_qs));
-        for (const char16_t *band : {u"Excellent", u"Good", u"OK", u"Low"})
-            EXPECT_FALSE(screen()->reportText().contains(QString::fromUtf16(band)));
+        for (const QString &f : {u"Voc (V)"_qs, u"Isc (A)"_qs, u"Vmp (V)"_qs, u"Imp (A)"_qs})
+            EXPECT_EQ(errorOf(f), QString()) << f.toStdString();
+        EXPECT_EQ(screen()->resultText(), c.result);
+        EXPECT_TRUE(shows(c.result.chopped(1)));
+        EXPECT_EQ(screen()->warningsText(), c.warnings.join(u'\n'));
+        EXPECT_TRUE(c.warnings.isEmpty() || shows(c.warnings.join(u'\n')));
         press(u"Copy"_qs);
-        EXPECT_EQ(m_clipboard.text(), empty);
+        EXPECT_TRUE(m_clipboard.text().startsWith(u"PV – Fill Factor Report\n—\n"_qs + c.result)) << m_clipboard.text().toStdString();
     }
-    // Imp on Isc and Vmp just below Voc stay inside: FF below 1.
-    fill(u"1", u"1", u"0.999", u"1");
-    press(u"Calculate"_qs);
-    EXPECT_EQ(errorOf(u"Vmp (V)"_qs), QString());
-    EXPECT_TRUE(screen()->resultText().contains(u"= 0.9990  (99.90%)\n"_qs));
-
-    // The messages follow the language.
-    fill(u"40", u"10", u"41", u"11");
-    press(u"Calculate"_qs);
-    pv_test::setLanguage(u"fr"_qs);
-    m_screen->retranslate();
-    EXPECT_EQ(errorOf(AppLocalizations::of().pv_ff_vmpField()), u"Doit être inférieur à Voc."_qs);
-    EXPECT_EQ(errorOf(AppLocalizations::of().pv_ff_impField()), u"Ne doit pas dépasser Isc."_qs);
-    EXPECT_FALSE(shows(kVmpVoc));
-    EXPECT_FALSE(shows(kImpIsc));
 }

@@ -450,7 +450,7 @@ TEST_F(PvRowSpacingTest, TheTimeTypedInThePickerIsTheMomentsTime)
             whenShown<QCalendarWidget>([&](QCalendarWidget *calendar) {
                 QTest::keyClick(calendar->focusProxy(), Qt::Key_Return);
                 whenShown<QTimeEdit>([&](QTimeEdit *edit) {
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 5000));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, testing_ui::kHangGuardMs));
                     QTest::keyClicks(edit, u"1405"_qs);
                     field = edit->text();
                     pressInDialog(QCoreApplication::translate("QPlatformTheme", "OK"));

@@ -120,3 +120,15 @@ TEST_F(PvSpdSelectorTest, ReportPairsCurrentInputsWithTheLastResults)
     ASSERT_EQ(m_print.jobs().size(), 2);
     EXPECT_TRUE(poppler::text(m_print.jobs()[1].bytes).contains(u"Ucpv factor: 1.25"_qs));
 }
+
+TEST_F(PvSpdSelectorTest, TheReportEchoesAZeroWithoutItsSign)
+{
+    open<PvSpdSelectorScreen>();
+    type(u"PV-->Inverter DC distance (one-way)"_qs, u"-0"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_TRUE(screen()->reportText().contains(u"\nDistance: 0 m\n"_qs)) << screen()->reportText().toStdString();
+    type(u"PV-->Inverter DC distance (one-way)"_qs, u"-0,00"_qs);
+    EXPECT_TRUE(screen()->reportText().contains(u"\nDistance: 0,00 m\n"_qs));
+    type(u"PV-->Inverter DC distance (one-way)"_qs, u"-0.5"_qs);
+    EXPECT_TRUE(screen()->reportText().contains(u"\nDistance: -0.5 m\n"_qs));
+}

@@ -226,8 +226,9 @@ TEST_F(PvStringIscTest, ResultKeepsTheLanguageOfItsCalculation)
 }
 
 // A cell below absolute zero, or a coefficient and temperature whose linear correction turns the
-// current to zero or below, is refused under its field: no result, no report to copy. Just inside,
-// the result stands and the PDF says the same as the page.
+// current negative, is refused under its field: no result, no report to copy. Just inside, and on
+// the bound (a current of zero, as at no irradiance), the result stands and the PDF says the same
+// as the page.
 TEST_F(PvStringIscTest, TemperaturesOutsideTheCorrectionAreRefusedUnderTheField)
 {
     const QString tcell = u"Tcell (°C)"_qs;
@@ -235,7 +236,7 @@ TEST_F(PvStringIscTest, TemperaturesOutsideTheCorrectionAreRefusedUnderTheField)
     const QString isc = u"Module Isc(STC) (A)"_qs;
     const QString absoluteZero = u"Must be above absolute zero (-273.15 °C)."_qs;
     const QString linear =
-        u"Outside the coefficient's linear range: at this cell temperature the current would fall to zero or below."_qs;
+        u"Outside the coefficient's linear range: at this cell temperature the current would fall below zero."_qs;
     struct Case
     {
         QList<std::pair<QString, QString>> typed;
@@ -249,7 +250,7 @@ TEST_F(PvStringIscTest, TemperaturesOutsideTheCorrectionAreRefusedUnderTheField)
         {{{tcell, u"-1e300"_qs}}, absoluteZero, {}, {}},
         {{{alpha, u"-1000"_qs}}, linear, linear, {}},   // Isc x (1 - 10 x 20) before: -2786.000 A
         {{{alpha, u"-1e300"_qs}}, linear, linear, {}},
-        {{{alpha, u"-0.05"_qs}, {tcell, u"2025"_qs}}, linear, linear, {}}, // 1 - 0.0005 x 2000 = 0
+        {{{alpha, u"-0.05"_qs}, {tcell, u"2025.01"_qs}}, linear, linear, {}}, // just below 0
         {{{tcell, u"-300"_qs}, {isc, u"-1"_qs}}, absoluteZero, {}, u"Isc and the number of parallel strings must be > 0."_qs},
         {{{tcell, u"-300"_qs}, {alpha, u""_qs}}, absoluteZero, {}, u"Invalid"_qs},
     };
@@ -271,6 +272,14 @@ TEST_F(PvStringIscTest, TemperaturesOutsideTheCorrectionAreRefusedUnderTheField)
         EXPECT_FALSE(shows(u"Single-string Isc =: "_qs));
         EXPECT_EQ(testing_ui::find<QPushButton>(m_screen.get(), u"Copy"_qs)->isVisible(), !c.warnings.isEmpty());
     }
+
+    // On the bound, 1 - 0.0005 x 2000 = 0: no current, as at no irradiance.
+    type(alpha, u"-0.05"_qs);
+    type(tcell, u"2025"_qs);
+    calc();
+    EXPECT_EQ(errorOf(tcell), QString());
+    EXPECT_TRUE(screen()->resultText().contains(u"Single-string Isc =: 0.000 A\n"_qs)) << screen()->resultText().toStdString();
+    EXPECT_TRUE(screen()->resultText().contains(u"Isc (design): 0.000 A\n"_qs)) << screen()->resultText().toStdString();
 
     // Just above absolute zero: a result, the messages gone; the PDF reads as the page.
     type(alpha, u"0.05"_qs);
@@ -301,7 +310,7 @@ TEST_F(PvStringIscTest, TemperaturesOutsideTheCorrectionAreRefusedUnderTheField)
     pv_test::setLanguage(u"zh"_qs);
     m_screen->retranslate();
     const AppLocalizations &zh = AppLocalizations::of();
-    EXPECT_EQ(errorOf(zh.pv_isc_in_alpha()), u"超出系数的线性范围：在此电池温度下电流将降至零或以下。"_qs);
-    EXPECT_EQ(errorOf(zh.pv_isc_in_tcell()), u"超出系数的线性范围：在此电池温度下电流将降至零或以下。"_qs);
+    EXPECT_EQ(errorOf(zh.pv_isc_in_alpha()), u"超出系数的线性范围：在此电池温度下电流将降至零以下。"_qs);
+    EXPECT_EQ(errorOf(zh.pv_isc_in_tcell()), u"超出系数的线性范围：在此电池温度下电流将降至零以下。"_qs);
     EXPECT_EQ(screen()->resultText(), QString());
 }

@@ -44,7 +44,7 @@ TEST_F(PvStringSizingTest, ExampleAndTheBoundariesOfTheRange)
     EXPECT_TRUE(shows(u"54.5 V"_qs));
 }
 
-TEST_F(PvStringSizingTest, EmptyFieldsAskAndUnreadableTextKeepsTheLastResult)
+TEST_F(PvStringSizingTest, EmptyFieldsAskAndUnreadableTextIsSaidUnderItsField)
 {
     open<PvStringSizingScreen>();
     type(u"Voc (V)"_qs, u"   "_qs);
@@ -56,18 +56,43 @@ TEST_F(PvStringSizingTest, EmptyFieldsAskAndUnreadableTextKeepsTheLastResult)
     press(u"Calculate"_qs);
     ASSERT_TRUE(screen()->result());
     EXPECT_EQ(errorOf(u"Voc (V)"_qs), QString());
-    for (const char16_t *text : {u"1 000", u"abc", u"Infinity"}) {
-        type(u"MPPT Max DC (V)"_qs, QString::fromUtf16(text));
+    // Text that is no number, and a number that is not finite, get a word under the field after
+    // Calculate, as on the other screens; the result before is taken away, with its verdict.
+    const QString valid = u"Must be a valid number."_qs;
+    const struct
+    {
+        const char16_t *field, *text;
+    } cases[] = {
+        {u"MPPT Max DC (V)", u"1 000"},    {u"MPPT Max DC (V)", u"abc"},      {u"MPPT Max DC (V)", u"Infinity"},
+        {u"Min Ambient Temp (°C)", u"\u2212300"}, {u"Vmp (V)", u"\u0664\u0661\u066B\u0665"},
+        {u"Voc Temp Coeff (%/°C)", u"NaN"}, {u"Voc Temp Coeff (%/°C)", u"-Infinity"}, {u"Voc (V)", u"1e400"},
+    };
+    for (const auto &c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        SCOPED_TRACE((field + u' ' + QString::fromUtf16(c.text)).toStdString());
+        open<PvStringSizingScreen>();
         press(u"Calculate"_qs);
-        EXPECT_EQ(errorOf(u"MPPT Max DC (V)"_qs), QString());
         ASSERT_TRUE(screen()->result());
-        EXPECT_EQ(screen()->result()->nsMax, 18) << QString::fromUtf16(text).toStdString();
+        // Pasted: the minus sign and the Arabic-Indic digits are no keys of a keyboard here.
+        testing_ui::replaceText(testing_ui::find<QLineEdit>(m_screen.get(), field), QString::fromUtf16(c.text), true);
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(field), valid);
+        EXPECT_FALSE(screen()->result());
+        EXPECT_FALSE(shows(u"✅ Safe series range"_qs));
+        EXPECT_EQ(testing_ui::visibleTexts(m_screen.get()).count(u"—"_qs), 3);
     }
-    // A Vmp of 0 gives no finite count: nothing is computed.
-    type(u"MPPT Max DC (V)"_qs, u"500"_qs);
+    // The word follows the language.
+    pv_test::setLanguage(u"de"_qs);
+    m_screen->retranslate();
+    EXPECT_EQ(errorOf(AppLocalizations::of().string_msg_pv_label_voc()), u"Muss eine gültige Zahl sein."_qs);
+    pv_test::setLanguage(u"en"_qs);
+    m_screen->retranslate();
+    // A Vmp of 0 gives no finite count: refused under its field.
+    open<PvStringSizingScreen>();
     type(u"Vmp (V)"_qs, u"0"_qs);
     press(u"Calculate"_qs);
-    EXPECT_EQ(screen()->result()->nsMax, 18);
+    EXPECT_FALSE(screen()->result());
+    EXPECT_EQ(errorOf(u"Vmp (V)"_qs), u"Must be greater than zero."_qs);
 }
 
 TEST_F(PvStringSizingTest, InputsOutsideTheCorrectionAreRefusedUnderTheirFieldsWithoutAVerdict)

@@ -154,3 +154,13 @@ TEST_F(PvSunHoursTest, ReportsAndReset)
     EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kDays)->text(), u"365"_qs);
     EXPECT_TRUE(shows(u"No calculation yet."_qs));
 }
+
+TEST_F(PvSunHoursTest, TheReportEchoesAZeroWithoutItsSign)
+{
+    open<PvSunHoursScreen>();
+    type(kPr, u"-0"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_TRUE(screen()->reportText().contains(u"\nPR: 0\n"_qs)) << screen()->reportText().toStdString();
+    type(kAnnual, u"-0.0"_qs);
+    EXPECT_TRUE(screen()->reportText().contains(u"\nAnnual irradiation: 0.0 kWh/m²/year\n"_qs));
+}

@@ -2,6 +2,7 @@
 
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "ui/page/result_value.h"
 
 #include <QMap>
 
@@ -148,10 +149,10 @@ TEST_F(PvTemperatureEffectTest, TemperaturesOutsideTheLinearModelAreRefusedUnder
 {
     const QString vmp = u"Vmp(STC) (opt.)"_qs;
     const QString imp = u"Imp(STC) (opt.)"_qs;
-    const QString linear = u"Outside the coefficients' linear range: at this temperature a value would fall to zero or below."_qs;
+    const QString linear = u"Outside the coefficients' linear range: at this temperature a value would fall below zero."_qs;
     const QString absoluteZero =
         ui::ruleMessage(AppLocalizations::of(), core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
-    const QString positive = ui::ruleMessage(AppLocalizations::of(), core::FieldRule::positive());
+    const QString notNegative = ui::ruleMessage(AppLocalizations::of(), core::FieldRule::notNegative());
     struct Case
     {
         QList<std::pair<QString, QString>> typed;
@@ -164,9 +165,11 @@ TEST_F(PvTemperatureEffectTest, TemperaturesOutsideTheLinearModelAreRefusedUnder
         {{{kTcell, u"-300"_qs}}, {{kTcell, absoluteZero}}},
         {{{kTcell, u"-273.16"_qs}}, {{kTcell, absoluteZero}}},
         {{{kTcell, u"-30"_qs}, {kAlpha, u"2"_qs}}, {{kTcell, linear}}}, // Isc × (1 + 2/100 × -55)
-        {{{vmp, u"-41.5"_qs}}, {{vmp, positive}}},
-        {{{imp, u"0"_qs}}, {{imp, positive}}},
-        {{{vmp, QString(200, u'9')}, {imp, QString(200, u'9')}}, {{vmp, u"Invalid"_qs}, {imp, u"Invalid"_qs}}},
+        {{{vmp, u"-41.5"_qs}}, {{vmp, notNegative}}}, // a negative voltage and P(Vmp×Imp) -522.8 W
+        {{{imp, u"-0.01"_qs}}, {{imp, notNegative}}},
+        {{{vmp, u"Infinity"_qs}}, {{vmp, ui::ruleMessage(AppLocalizations::of(), core::FieldRule::finite())}}},
+        {{{imp, u"1e400"_qs}}, {{imp, ui::ruleMessage(AppLocalizations::of(), core::FieldRule::finite())}}},
+        {{{imp, u"-1e400"_qs}}, {{imp, notNegative}}},
     };
     open<PvTemperatureEffectScreen>();
     for (const Case &c : cases) {
@@ -185,12 +188,32 @@ TEST_F(PvTemperatureEffectTest, TemperaturesOutsideTheLinearModelAreRefusedUnder
         press(u"Copy"_qs);
         EXPECT_TRUE(m_clipboard.text().startsWith(u"PV – Temperature Effect on Module\n—\nNo calculation yet.\n—\nNote: "_qs));
     }
-    // Just inside the model: every value above zero; Reset takes the messages away.
+    // A power too large for a double reads as the dash with its word.
+    press(u"Reset"_qs);
+    type(vmp, u"1"_qs + QString(200, u'0'));
+    type(imp, u"1"_qs + QString(200, u'0'));
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(vmp), QString());
+    EXPECT_TRUE(screen()->resultText().endsWith(u"P(Vmp×Imp): "_qs + ui::tooLargeResult(AppLocalizations::of()) + u'\n'))
+        << screen()->resultText().toStdString();
+    EXPECT_FALSE(screen()->resultText().contains(u"inf"_qs, Qt::CaseInsensitive));
+
+    // Just inside the model, and on its bound (-2 %/°C × 50 K takes Pmax to exactly zero);
+    // Reset takes the messages away.
     press(u"Reset"_qs);
     type(kTcell, u"310"_qs);
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(kTcell), QString());
     EXPECT_TRUE(screen()->resultText().contains(u"550.0 W → 1.4 W  (-99.75%)"_qs)) << screen()->resultText().toStdString();
+    type(kTcell, u"75"_qs);
+    type(kGamma, u"-2"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kTcell), QString());
+    EXPECT_TRUE(screen()->resultText().contains(u"Pmax: 550.0 W → 0.0 W  (-100.00%)\n"_qs)) << screen()->resultText().toStdString();
+    type(kTcell, u"75.01"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kTcell), linear);
+    press(u"Reset"_qs);
     type(kTcell, u"-300"_qs);
     type(vmp, u"-1"_qs);
     press(u"Calculate"_qs);
@@ -207,11 +230,94 @@ TEST_F(PvTemperatureEffectTest, TemperaturesOutsideTheLinearModelAreRefusedUnder
     const AppLocalizations &l = AppLocalizations::of();
     EXPECT_EQ(errorOf(l.pv_temp_effect_tcellField()),
               ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)));
-    EXPECT_EQ(errorOf(l.pv_temp_effect_vmpFieldOpt()), ui::ruleMessage(l, core::FieldRule::positive()));
+    EXPECT_EQ(errorOf(l.pv_temp_effect_vmpFieldOpt()), ui::ruleMessage(l, core::FieldRule::notNegative()));
     type(l.pv_temp_effect_tcellField(), u"400"_qs);
     type(l.pv_temp_effect_vmpFieldOpt(), u"41.5"_qs);
     press(l.pv_common_calculate());
     EXPECT_EQ(errorOf(l.pv_temp_effect_tcellField()),
-              u"Поза лінійним діапазоном коефіцієнтів: за цієї температури значення впаде до нуля або нижче."_qs);
+              u"Поза лінійним діапазоном коефіцієнтів: за цієї температури значення впаде нижче нуля."_qs);
     EXPECT_EQ(errorOf(l.pv_temp_effect_vmpFieldOpt()), QString());
+}
+
+// Every case the tool is documented to compute does so: the initial inputs, a cell at 25 °C and
+// at -10 °C, Vmp or Imp left out, empty, unreadable or zero (the optional fields are never
+// flagged for those), the coefficients' warnings and their bounds, and a coefficient of ±2.
+TEST_F(PvTemperatureEffectTest, DocumentedCasesCompute)
+{
+    const QString vmp = u"Vmp(STC) (opt.)"_qs;
+    const QString imp = u"Imp(STC) (opt.)"_qs;
+    const QString initial = u"Cell temperature (Tcell): 45.0 °C  (ΔT=20.0°C)\n\n"
+                            u"Pmax: 550.0 W → 511.5 W  (-7.00%)\n"
+                            u"Voc:  49.50 V → 46.63 V  (-5.80%)\n"
+                            u"Isc:  14.00 A → 14.14 A  (1.00%)\n\n"_qs;
+    const QString approx = u"Vmp (approx.): 41.50 V → 39.33 V\nImp (approx.): 13.20 A → 13.29 A\nP(Vmp×Imp): 522.8 W\n"_qs;
+    struct Case
+    {
+        const char *what;
+        QList<std::pair<QString, QString>> typed;
+        QStringList shown; // parts of the result, in order
+        QStringList warnings;
+    };
+    const Case cases[] = {
+        {"initial inputs", {}, {initial + approx}, {}},
+        {"25 °C",
+         {{kTcell, u"25"_qs}},
+         {u"(ΔT=0.0°C)\n\nPmax: 550.0 W → 550.0 W  (0.00%)\nVoc:  49.50 V → 49.50 V  (0.00%)\n"
+          u"Isc:  14.00 A → 14.00 A  (0.00%)\n\nVmp (approx.): 41.50 V → 41.50 V\n"_qs},
+         {}},
+        {"-10 °C",
+         {{kTcell, u"-10"_qs}},
+         {u"(ΔT=-35.0°C)\n\nPmax: 550.0 W → 617.4 W  (12.25%)\nVoc:  49.50 V → 54.52 V  (10.15%)\n"
+          u"Isc:  14.00 A → 13.76 A  (-1.75%)\n"_qs},
+         {}},
+        {"no Vmp", {{vmp, QString()}}, {initial + kOptional + u'\n'}, {}},
+        {"no Imp", {{imp, QString()}}, {initial + kOptional + u'\n'}, {}},
+        {"neither", {{vmp, QString()}, {imp, QString()}}, {initial + kOptional + u'\n'}, {}},
+        {"an unreadable Vmp", {{vmp, u"1-2"_qs}}, {initial + kOptional + u'\n'}, {}},
+        {"Vmp 0",
+         {{vmp, u"0"_qs}},
+         {initial + u"Vmp (approx.): 0.00 V → 0.00 V\nImp (approx.): 13.20 A → 13.29 A\nP(Vmp×Imp): 0.0 W\n"_qs},
+         {}},
+        {"Imp 0",
+         {{imp, u"0"_qs}},
+         {initial + u"Vmp (approx.): 41.50 V → 39.33 V\nImp (approx.): 0.00 A → 0.00 A\nP(Vmp×Imp): 0.0 W\n"_qs},
+         {}},
+        {"γ 0.1", {{kGamma, u"0.1"_qs}}, {u"Pmax: 550.0 W → 561.0 W  (2.00%)\n"_qs}, {kWarnGamma}},
+        {"γ 0.3", {{kGamma, u"0.3"_qs}}, {}, {kWarnGamma, kWarnGammaRange}},
+        {"γ -1.2", {{kGamma, u"-1.2"_qs}}, {}, {kWarnGammaRange}},
+        {"γ -1", {{kGamma, u"-1"_qs}}, {}, {}},
+        {"γ 0.2", {{kGamma, u"0.2"_qs}}, {}, {kWarnGamma}},
+        {"β 0.1", {{kBeta, u"0.1"_qs}}, {}, {kWarnBeta}},
+        {"β -1.2", {{kBeta, u"-1.2"_qs}}, {}, {kWarnBetaRange}},
+        {"α -0.1", {{kAlpha, u"-0.1"_qs}}, {}, {kWarnAlpha}},
+        {"α -0.3", {{kAlpha, u"-0.3"_qs}}, {}, {kWarnAlpha, kWarnAlphaRange}},
+        {"α 0.35", {{kAlpha, u"0.35"_qs}}, {}, {kWarnAlphaRange}},
+        {"γ 0.3 and α -0.3",
+         {{kGamma, u"0.3"_qs}, {kAlpha, u"-0.3"_qs}},
+         {},
+         {kWarnGamma, kWarnAlpha, kWarnGammaRange, kWarnAlphaRange}},
+        {"γ 2 and β -2",
+         {{kGamma, u"2"_qs}, {kBeta, u"-2"_qs}},
+         {u"Pmax: 550.0 W → 770.0 W  (40.00%)\nVoc:  49.50 V → 29.70 V  (-40.00%)\n"_qs},
+         {kWarnGamma, kWarnGammaRange, kWarnBetaRange}},
+    };
+    open<PvTemperatureEffectScreen>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        press(u"Reset"_qs);
+        for (const auto &[field, text] : c.typed)
+            type(field, text);
+        press(u"Calculate"_qs);
+        for (const QString &f : {kTcell, u"Pmax(STC) (W)"_qs, u"Voc(STC) (V)"_qs, u"Isc(STC) (A)"_qs, vmp, imp, kGamma, kBeta, kAlpha})
+            EXPECT_EQ(errorOf(f), QString()) << f.toStdString();
+        const QString result = screen()->resultText();
+        ASSERT_FALSE(result.isEmpty());
+        EXPECT_TRUE(shows(result.chopped(1)));
+        for (const QString &part : c.shown)
+            EXPECT_TRUE(result.contains(part)) << result.toStdString();
+        EXPECT_EQ(screen()->warningsText(), c.warnings.join(u'\n'));
+        EXPECT_TRUE(c.warnings.isEmpty() || shows(c.warnings.join(u'\n')));
+        press(u"Copy"_qs);
+        EXPECT_TRUE(m_clipboard.text().contains(result)) << m_clipboard.text().toStdString();
+    }
 }

@@ -338,3 +338,21 @@ TEST_F(PvYieldPrTest, SwipingOrTappingChangesTheTab)
     open<PvYieldPrScreen>();
     testing_ui::expectSwipesBetweenTabs(screen());
 }
+
+TEST_F(PvYieldPrTest, TheReportsWriteNoValueThatIsNotFiniteAndNoSignedZero)
+{
+    open<PvYieldPrScreen>();
+    for (const QString &bad : {u"1e400"_qs, u"-1e400"_qs, u"Infinity"_qs, u"NaN"_qs}) {
+        type(u"DC Installed Power (kWp)"_qs, bad);
+        type(u"Days in Month (opt.)"_qs, bad);
+        press(u"Calculate"_qs);
+        const QString report = screen()->yieldReportText();
+        EXPECT_TRUE(report.contains(u"\nDC Power (kWp): -\n"_qs)) << report.toStdString();
+        EXPECT_TRUE(report.contains(u"\nDays in month: -\n"_qs)) << report.toStdString();
+        EXPECT_FALSE(report.contains(u"Infinity"_qs) || report.contains(u"NaN"_qs)) << report.toStdString();
+    }
+    lossTab();
+    type(u"Inverter Loss"_qs, u"-0"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_TRUE(screen()->lossReportText().contains(u"\nInverter: 0%\n"_qs)) << screen()->lossReportText().toStdString();
+}

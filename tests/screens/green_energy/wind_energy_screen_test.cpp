@@ -1,6 +1,7 @@
 #include "screens/green_energy/wind_energy_screen.h"
 
 #include "pv_test_support.h"
+#include "support/result_rules.h"
 #include "ui/frame/app_bar.h"
 #include "ui/controls/switch.h"
 #include "ui/frame/tab_bar.h"
@@ -105,5 +106,53 @@ TEST_F(WindEnergyScreenTest, NegativeSpeedDensityOrDiameterIsRefused)
         type(name, before);
         EXPECT_FALSE(field->hasError()) << name.toStdString();
         EXPECT_TRUE(shows(u"2.22 kW"_qs)) << name.toStdString();
+    }
+}
+
+// A value that is not finite is refused under its field: NaN with the plea for a valid number
+// (never "Must not be negative."), a negative infinity in a field that takes no negative value
+// with that rule; the section's figures read "—" and nothing is warned about.
+TEST_F(WindEnergyScreenTest, ValuesThatAreNotFiniteAreRefusedUnderTheirField)
+{
+    const QString valid = u"Must be a valid number."_qs;
+    const QString notNegative = u"Must not be negative."_qs;
+    struct Case
+    {
+        int tab;
+        const char16_t *field, *typed;
+        QString error;
+        QString figure; // shown before, gone after
+    };
+    const Case cases[] = {
+        {0, u"Wind speed", u"NaN", valid, u"2.22 kW"_qs},
+        {0, u"Air density (ρ)", u"NaN", valid, u"2.22 kW"_qs},
+        {0, u"Rotor diameter", u"Infinity", valid, u"7.07 m²"_qs},
+        {0, u"Rotor diameter", u"-1e400", notNegative, u"7.07 m²"_qs},
+        {0, u"Wind speed", u"1e400", valid, u"2.22 kW"_qs},
+        {0, u"Cp (power coefficient)", u"NaN", valid, u"Cp = 0.350"_qs},
+        {0, u"Efficiency (η)", u"-Infinity", valid, u"η = 0.850"_qs},
+        {1, u"Turbine rated power", u"Infinity", valid, u"4380 kWh/y"_qs},
+        {1, u"Capacity factor", u"NaN", valid, u"4380 kWh/y"_qs},
+        {2, u"Daily consumption", u"1e400", valid, u"13.89 kWh"_qs},
+        {2, u"System voltage", u"NaN", valid, u"289 Ah @ 48V"_qs},
+        {2, u"Wind share", u"-Infinity", valid, u"0.58 kW"_qs},
+    };
+    for (const Case &c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        SCOPED_TRACE((field + u" = "_qs + QString::fromUtf16(c.typed)).toStdString());
+        open<WindEnergyScreen>(800);
+        tab(c.tab);
+        ASSERT_TRUE(shows(c.figure));
+        const QString before = testing_ui::find<QLineEdit>(m_screen.get(), field)->text();
+        type(field, QString::fromUtf16(c.typed));
+        EXPECT_EQ(errorOf(field), c.error);
+        EXPECT_FALSE(shows(c.figure));
+        EXPECT_TRUE(shows(u"—"_qs));
+        EXPECT_FALSE(shows(u"Enter diameter and wind speed for meaningful results."_qs));
+        for (const QString &line : testing_ui::visibleTexts(m_screen.get()))
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+        type(field, before);
+        EXPECT_EQ(errorOf(field), QString());
+        EXPECT_TRUE(shows(c.figure));
     }
 }

@@ -249,3 +249,25 @@ TEST_F(IpTransducerScreenTest, APressureThatWouldGiveANegativeCurrentIsRefusedUn
     press(screen, AppLocalizations::of().ip_reset());
     EXPECT_TRUE(pressure->errorText().isEmpty());
 }
+
+TEST_F(IpTransducerScreenTest, ValuesNotFiniteReadAsNoneAndAnOverflowAsTheDash)
+{
+    // A current that is not finite is none, as unreadable text; a range not finite is no range.
+    for (const QString &bad : {u"NaN"_qs, u"Infinity"_qs, u"-Infinity"_qs, u"1e400"_qs}) {
+        ASSERT_TRUE(typeInto(screen, u"Input Current"_qs, bad));
+        EXPECT_EQ(screen->pressureResult(), u"-") << qPrintable(bad);
+        EXPECT_TRUE(screen->pressureWarning().isEmpty()) << qPrintable(bad);
+        ASSERT_TRUE(typeInto(screen, u"Input Current"_qs, u"12"_qs));
+        ASSERT_TRUE(typeInto(screen, u"P URV"_qs, bad));
+        EXPECT_TRUE(testing_ui::showsText(screen, AppLocalizations::of().ip_invalid_range())) << qPrintable(bad);
+        ASSERT_TRUE(typeInto(screen, u"P URV"_qs, u"15"_qs));
+    }
+    // Finite ends whose span times the current passes the largest number.
+    ASSERT_TRUE(typeInto(screen, u"P LRV"_qs, u"-1e308"_qs));
+    ASSERT_TRUE(typeInto(screen, u"P URV"_qs, u"1e308"_qs));
+    ASSERT_TRUE(typeInto(screen, u"Input Current"_qs, u"20"_qs));
+    EXPECT_EQ(screen->pressureResult(), u"— (too large to compute)");
+    EXPECT_TRUE(testing_ui::showsText(screen, u"— (too large to compute)"_qs));
+    EXPECT_FALSE(testing_ui::showsText(screen, u"Infinity"_qs));
+    EXPECT_FALSE(testing_ui::showsText(screen, u"bar  •"_qs));
+}

@@ -129,7 +129,9 @@ TEST_F(Pt100ScreenTest, TemperatureToResistance)
     EXPECT_TRUE(temperature(u"850"_qs).startsWith(u"850.0 °C --> 390.48 Ω"_qs));
     EXPECT_EQ(temperature(u"-50.0001"_qs), u"⚠️ Temperature out of range!"_qs);
     EXPECT_EQ(temperature(u"850.0001"_qs), u"⚠️ Temperature out of range!"_qs);
-    EXPECT_EQ(temperature(u"NaN"_qs), u"⚠️ Temperature out of range!"_qs);
+    // A value that is not finite reads as unreadable text.
+    for (const QString &text : {u"NaN"_qs, u"Infinity"_qs, u"-Infinity"_qs, u"1e400"_qs, u"-1e400"_qs})
+        EXPECT_EQ(temperature(text), u"⚠️ Invalid temperature!"_qs) << qPrintable(text);
     EXPECT_EQ(temperature(u"   "_qs), u"⚠️ Please enter a value."_qs);
     EXPECT_EQ(temperature(u"abc"_qs), u"⚠️ Invalid temperature!"_qs);
 }
@@ -150,6 +152,8 @@ TEST_F(Pt100ScreenTest, ResistanceToTemperatureAndModeChange)
     EXPECT_EQ(resistance(u"80.3"_qs), u"⚠️ Resistance out of range!"_qs);
     EXPECT_EQ(resistance(u"390.5"_qs), u"⚠️ Resistance out of range!"_qs);
     EXPECT_EQ(resistance(u"abc"_qs), u"⚠️ Invalid resistance!"_qs);
+    EXPECT_EQ(resistance(u"Infinity"_qs), u"⚠️ Invalid resistance!"_qs);
+    EXPECT_EQ(resistance(u"NaN"_qs), u"⚠️ Invalid resistance!"_qs);
     EXPECT_EQ(resistance(QString()), u"⚠️ Please enter a value."_qs);
 }
 

@@ -459,7 +459,8 @@ TEST_F(FlangeScreenTest, ReferencePagesDropEmptyLinesAndFollowTheLanguage)
     EXPECT_EQ(faults[0]->title(), l().flange_bji_fault1_title());
     EXPECT_TRUE(testing_ui::showsText(screen, textLines(l().flange_bji_fault1_actions()).last()));
     tab(Screen::StandardsTab);
-    EXPECT_TRUE(testing_ui::showsText(screen, u"EI Bolted Joint Integrity"_qs));
+    EXPECT_TRUE(testing_ui::showsText(screen, l().flange_bji_std_ei_bji_name()));
+    EXPECT_TRUE(testing_ui::showsText(screen, u"ASME PCC-1"_qs));
     EXPECT_TRUE(testing_ui::showsText(screen, l().flange_bji_std_iso898_desc()));
 }
 

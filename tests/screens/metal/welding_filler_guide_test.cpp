@@ -509,11 +509,12 @@ TEST_F(WeldingGuideTest, MaterialText)
               "- Clean.\n"_qs);
     // A group the catalogue does not name shows its code.
     EXPECT_EQ(s->materialText(db->materials[1]), u"=== Welding Filler Guide ===\nBare\nGroup: g\n\n"_qs);
-    // The pane groups the same way, with the fixed headings.
+    // The pane groups the same way, headed by the processes' names in the page's language.
     s->resize(1200, 900);
     testing_ui::settle();
-    EXPECT_TRUE(testing_ui::showsText(s, u"GTAW (TIG)"_qs));
-    EXPECT_TRUE(testing_ui::showsText(s, u"SAW (Tozaltı)"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, AppLocalizations::of().weld_process_gtaw()));
+    EXPECT_TRUE(testing_ui::showsText(s, AppLocalizations::of().weld_process_saw()));
+    EXPECT_FALSE(testing_ui::showsText(s, u"SAW (Tozaltı)"_qs));
     EXPECT_TRUE(testing_ui::showsText(s, u"Gas: Ar"_qs));
     EXPECT_TRUE(testing_ui::showsText(s, u"• Purge."_qs));
     EXPECT_FALSE(testing_ui::showsText(s, u"Gas: -"_qs));
@@ -534,13 +535,22 @@ TEST_F(WeldingGuideTest, HeadingsAndFallbackAlternativesInEveryLanguage)
     highAlloy.group = u"stainless_austenitic"_qs;
     carbon.name = u"S235"_qs;
     carbon.group = u"carbon_steel"_qs;
-    for (const char16_t *lang : {u"tr", u"en", u"ar"}) {
+    s->resize(1200, 900);
+    for (const char16_t *lang : {u"tr", u"en", u"de", u"ar"}) {
         SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
         switchLanguage(QString::fromUtf16(lang));
+        testing_ui::settle();
         const QString text = s->materialText(s->database()->materials[0]);
-        for (const char16_t *heading : {u"SMAW (Örtülü)", u"FCAW (Özlü Tel)", u"SAW (Tozaltı)"})
-            EXPECT_TRUE(text.contains(u"- "_qs + QString::fromUtf16(heading) + u'\n')) << text.toStdString();
         const AppLocalizations &l = AppLocalizations::of();
+        // The copied text keeps the fixed headings; the pane shows the processes' names.
+        for (const char16_t *heading : {u"SMAW (Örtülü)", u"FCAW (Özlü Tel)", u"SAW (Tozaltı)"}) {
+            EXPECT_TRUE(text.contains(u"- "_qs + QString::fromUtf16(heading) + u'\n')) << text.toStdString();
+            if (QString::fromUtf16(lang) != u"tr") {
+                EXPECT_FALSE(testing_ui::showsText(s, QString::fromUtf16(heading)));
+            }
+        }
+        for (const QString &name : {l.weld_process_smaw(), l.weld_process_fcaw(), l.weld_process_saw()})
+            EXPECT_TRUE(testing_ui::showsText(s, name)) << name.toStdString();
         // The group by its name in the language.
         EXPECT_TRUE(text.contains(l.weld_group() + u": "_qs + l.weld_group_stainless_austenitic() + u'\n'))
             << text.toStdString();
@@ -585,8 +595,9 @@ TEST_F(WeldingGuideTest, TheDetailsComeAPiecePerTurnTheNameFirst)
                               material(u"s235"_qs, u"S235JR"_qs, u"carbon_steel"_qs, {rec(u"GMAW"_qs, u"ER70S-6"_qs)})}));
     WeldingFillerGuideScreen *s = open(1200);
     testing_ui::settle();
-    const QStringList order{u"GTAW (TIG)"_qs, u"GMAW (MIG/MAG)"_qs, u"SMAW (Örtülü)"_qs, u"FCAW (Özlü Tel)"_qs,
-                            u"SAW (Tozaltı)"_qs};
+    const AppLocalizations &l = AppLocalizations::of();
+    const QStringList order{l.weld_process_gtaw(), l.weld_process_gmaw(), l.weld_process_smaw(), l.weld_process_fcaw(),
+                            l.weld_process_saw()};
     const auto pane = [s] {
         for (QWidget *w : s->findChildren<QWidget *>())
             if (auto *p = dynamic_cast<weld_page::DetailsPane *>(w); p && !p->isHidden() && p->materialId() == u"ss304")

@@ -174,7 +174,9 @@ TEST(WrenchModel, ThreadIdentification)
 
 TEST(WrenchModel, TapDrillAndPresets)
 {
-    const QString rule = u"RULE"_qs;
+    // The Part's Turkish words, as the Turkish page gives them.
+    const TapWords words{u"Geçersiz giriş"_qs, u"RULE"_qs, u"UN: majör − 1/TPI"_qs, u"NPT (Yaklaşık): majör − 1/TPI"_qs,
+                         u"BSP (Yaklaşık): majör − 1/TPI"_qs};
     struct Case
     {
         const char16_t *major, *pitch, *system, *majorUnit, *pitchUnit, *result;
@@ -196,7 +198,7 @@ TEST(WrenchModel, TapDrillAndPresets)
     };
     for (const Case &c : cases)
         EXPECT_EQ(tapDrill(QString::fromUtf16(c.major), QString::fromUtf16(c.pitch), QString::fromUtf16(c.system),
-                           QString::fromUtf16(c.majorUnit), QString::fromUtf16(c.pitchUnit), rule),
+                           QString::fromUtf16(c.majorUnit), QString::fromUtf16(c.pitchUnit), words),
                   QString::fromUtf16(c.result))
             << QString::fromUtf16(c.major).toStdString();
 
@@ -325,7 +327,7 @@ TEST_F(WrenchScreenTest, LengthFieldsFollowEachOtherAndSuggestSizes)
     ASSERT_TRUE(copy);
     copy->click();
     EXPECT_EQ(clipboard.text(), u"M10  →  17mm ≈ 21/32\"");
-    EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");
+    EXPECT_EQ(screen_test::takeSnack(), AppLocalizations::of().wrench_copied());
 }
 
 TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
@@ -395,9 +397,9 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     EXPECT_TRUE(sectionTitled(u"SAE Übergröße (3-1/8\" → 6\", in 1/8\"-Schritten)"_qs));
 }
 
-// The labels' examples and units and the menus are in the page's language; the tap drill texts,
-// the copy message and the reference sheet's subtitle are the same in every language.
-TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
+// The labels' examples and units, the menus, the tap drill texts, the copy message and the
+// reference sheet's subtitle are in the page's language; the Turkish page gives the Turkish words.
+TEST_F(WrenchScreenTest, WordsInThePagesLanguage)
 {
     QTest::keyClicks(edit(u"mm"_qs), u"17"_qs);
     platform::FakeClipboard clipboard;
@@ -409,7 +411,7 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
         auto *copy = copyButton(u"M10  →  17mm"_qs);
         ASSERT_TRUE(copy);
         copy->click();
-        EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");
+        EXPECT_EQ(screen_test::takeSnack(), l.wrench_copied());
 
         screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
         EXPECT_TRUE(edit(l.wrench_msg_8() + u" ("_qs + l.wrench_msg_9() + u", "_qs + l.common_eg(u"1.5"_qs) + u")"_qs));
@@ -430,26 +432,31 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
             EXPECT_EQ(system->itemText(2), u"NPT (Konik, Yaklaşık)"_qs);
             EXPECT_EQ(majorUnit->itemText(1), u"Majör Çap: inç"_qs);
             EXPECT_EQ(threadUnit->itemText(0), u"mm/diş"_qs);
+            EXPECT_EQ(l.wrench_copied(), u"Kopyalandı"_qs);
         }
+        EXPECT_EQ(system->itemText(0), l.wrench_tap_metric());
 
         testing_ui::typeInto(screen, majorLabel, u"abc"_qs);
         testing_ui::press(screen, l.wrench_msg_15());
-        EXPECT_EQ(screen->tapResult(), u"Geçersiz giriş");
+        EXPECT_EQ(screen->tapResult(), l.wrench_tap_invalid());
         testing_ui::choose(screen, l.wrench_msg_12(), l.wrench_tap_npt());
         testing_ui::choose(screen, l.wrench_msg_13(), l.wrench_msg_13() + u": "_qs + l.wrench_unit_inch());
         testing_ui::typeInto(screen, majorLabel, u"1/4"_qs);
         testing_ui::typeInto(screen, l.wrench_msg_14() + u" (TPI)"_qs, u"18"_qs);
         testing_ui::press(screen, l.wrench_msg_15());
-        EXPECT_EQ(screen->tapResult(), u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)");
+        EXPECT_EQ(screen->tapResult(), u"≈ 4.939 mm  |  0.1944\"  ("_qs + l.wrench_tap_inch_rule(l.wrench_tap_npt_approx()) + u')');
+        if (QString::fromUtf16(lang) == u"tr") {
+            EXPECT_EQ(screen->tapResult(), u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)");
+        }
 
         ASSERT_TRUE(testing_ui::press(screen, ui::itemName(l.wrench_msg_28(), l.wrench_msg_1())));
         testing_ui::settle();
         ui::ModalLayer *sheet = ui::ModalLayer::top(screen->window());
         ASSERT_TRUE(sheet);
-        EXPECT_TRUE(testing_ui::showsText(sheet, u"Hızlı referans"_qs));
+        EXPECT_TRUE(testing_ui::showsText(sheet, l.wrench_quick_ref()));
         sheet->dismiss();
         testing_ui::settle();
-        testing_ui::choose(screen, l.wrench_msg_12(), u"Metric (60°)"_qs);
+        testing_ui::choose(screen, l.wrench_msg_12(), l.wrench_tap_metric());
         testing_ui::choose(screen, l.wrench_msg_13(), l.wrench_msg_13() + u": mm"_qs);
         screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::length);
     }

@@ -408,7 +408,8 @@ TEST_F(AtexScreenTest, DecoderWordsInEveryLanguage)
             if (box->isVisibleTo(screen) && box->findText(u"IP6X"_qs) >= 0)
                 minIp = box;
         ASSERT_TRUE(minIp);
-        EXPECT_EQ(minIp->itemText(0), u"(boş)"_qs);
+        // The empty choice is a word of the page's language.
+        EXPECT_EQ(minIp->itemText(0), l.atex_empty_choice());
         EXPECT_TRUE(minIp->itemData(0).toString().isEmpty());
     }
 }

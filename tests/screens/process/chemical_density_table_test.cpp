@@ -42,21 +42,35 @@ QStringList temperatures(const std::vector<TempRho> &rows)
 
 } // namespace
 
-TEST(ChemicalDensityModel, FixedNamesInEveryLanguage)
+// The last nine: two product names read the same in every language; the others are in the
+// page's language, the Turkish names in Turkish only.
+TEST(ChemicalDensityModel, TheLastNamesAreInThePagesLanguage)
 {
-    for (const char16_t *lang : {u"tr", u"en", u"ar"}) {
+    const QStringList turkish{u"Kompresör Yağı (ISO VG 46/68)"_qs, u"Fit / LGO (Light Gas Oil)"_qs,
+                              u"Jet A-1 (Uçak Yakıtı / Kerosen)"_qs, u"Propilen (Sıvı Faz)"_qs,
+                              u"Saf Kostik (Erimiş NaOH)"_qs,      u"Sulu Kostik (%20 NaOH)"_qs,
+                              u"Sulu Kostik (%30 NaOH)"_qs,        u"Sulu Kostik (%50 NaOH)"_qs,
+                              u"MGO (Marine Gas Oil)"_qs};
+    for (const char16_t *lang : {u"tr", u"en", u"de", u"zh", u"ar"}) {
+        SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
         process_test::setLanguage(QString::fromUtf16(lang));
         const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
         ASSERT_EQ(chemicals.size(), 39u);
         QStringList names;
         for (std::size_t i = 30; i < chemicals.size(); ++i)
             names << chemicals[i].name;
-        EXPECT_EQ(names, (QStringList{u"Kompresör Yağı (ISO VG 46/68)"_qs, u"Fit / LGO (Light Gas Oil)"_qs,
-                                      u"Jet A-1 (Uçak Yakıtı / Kerosen)"_qs, u"Propilen (Sıvı Faz)"_qs,
-                                      u"Saf Kostik (Erimiş NaOH)"_qs, u"Sulu Kostik (%20 NaOH)"_qs,
-                                      u"Sulu Kostik (%30 NaOH)"_qs, u"Sulu Kostik (%50 NaOH)"_qs,
-                                      u"MGO (Marine Gas Oil)"_qs}))
-            << QString::fromUtf16(lang).toStdString();
+        EXPECT_EQ(names[1], turkish[1]);
+        EXPECT_EQ(names[8], turkish[8]);
+        if (QString::fromUtf16(lang) == u"tr") {
+            EXPECT_EQ(names, turkish);
+            continue;
+        }
+        for (const QString &word : {u"Kompresör"_qs, u"Uçak"_qs, u"Sıvı"_qs, u"Kostik"_qs})
+            for (const QString &name : names)
+                EXPECT_FALSE(name.contains(word)) << name.toStdString();
+        if (QString::fromUtf16(lang) == u"en") {
+            EXPECT_EQ(names[5], u"Aqueous Caustic (20% NaOH)"_qs);
+        }
     }
     process_test::setLanguage(u"tr"_qs);
 }
@@ -65,7 +79,7 @@ TEST(ChemicalDensityModel, InterpolatesAndHoldsTheEndValues)
 {
     const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
     ASSERT_EQ(chemicals.size(), 39u);
-    EXPECT_EQ(chemicals[34].name, u"Saf Kostik (Erimiş NaOH)");
+    EXPECT_EQ(chemicals[34].name, AppLocalizations::of().chem_caustic_molten());
     EXPECT_NEAR(rhoAt(water(), 50), 987.71, 1e-9);
     EXPECT_DOUBLE_EQ(rhoAt(water(), 4), 1000);
     EXPECT_NEAR(rhoAt(water(), 2), 999.92, 1e-9);
@@ -145,7 +159,7 @@ TEST_F(ChemicalDensityScreenTest, OpensWithTheWaterTableAndCopiesItAsCsv)
     EXPECT_EQ(edit(u"Tmin (°C)"_qs)->text(), u"300");
 
     // A new chemical recalculates at once; the names follow the language.
-    ASSERT_TRUE(testing_ui::choose(screen, u"Chemical"_qs, u"Saf Kostik (Erimiş NaOH)"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen, u"Chemical"_qs, AppLocalizations::of().chem_caustic_molten()));
     for (const TempRho &r : screen->rows())
         EXPECT_EQ(core::toFixed(r.rho, 3), u"1770.000");
     switchLanguage(u"de"_qs);

@@ -30,7 +30,7 @@ TEST(DensityCompensationModel, IdealGasDensitiesAndFlows)
     EXPECT_EQ(toFixed(air->stdDensity, 4), u"1.2917");
     EXPECT_EQ(toFixed(air->massFlow, 4), u"142.5789");
     EXPECT_EQ(toFixed(air->stdFlow, 4), u"110.3781");
-    EXPECT_EQ(toFixed(air->stdFlow / air->flow, 4), u"1.1038");
+    EXPECT_EQ(toFixed(air->ratio, 4), u"1.1038");
 
     // The ratio does not depend on the fluid.
     for (const FluidItem &f : fluids())
@@ -48,9 +48,20 @@ TEST(DensityCompensationModel, IdealGasDensitiesAndFlows)
         EXPECT_TRUE(calculate(manual, 28.96)) << qPrintable(manual.manualMolarMass);
     }
 
+    // At a flow of 0 the ratio of the flows is still the densities' ratio.
     const auto zero = calculate(defaults(u"0"_qs), 28.96);
     EXPECT_EQ(toFixed(zero->massFlow, 4), u"0.0000");
-    EXPECT_EQ(toFixed(zero->stdFlow / zero->flow, 4), u"NaN");
+    EXPECT_EQ(toFixed(zero->stdFlow, 4), u"0.0000");
+    EXPECT_EQ(toFixed(zero->ratio, 4), u"1.1038");
+    EXPECT_EQ(toFixed(calculate(defaults(u"-0"_qs), 28.96)->ratio, 4), u"1.1038");
+
+    // A value that is not finite is no value.
+    for (const char16_t *bad : {u"NaN", u"Infinity", u"-Infinity", u"1e400", u"-1e400"}) {
+        EXPECT_FALSE(calculate(defaults(QString::fromUtf16(bad)), 28.96)) << QString::fromUtf16(bad).toStdString();
+        Inputs manual = defaults(u"100"_qs);
+        manual.manualMolarMass = QString::fromUtf16(bad);
+        EXPECT_FALSE(calculate(manual, 0)) << QString::fromUtf16(bad).toStdString();
+    }
 
     Inputs absolute = defaults(u"100"_qs);
     absolute.opTemperature = u"-273.15"_qs;
@@ -99,4 +110,31 @@ TEST_F(DensityCompensationScreenTest, CardKeepsTheLastSuccessfulCalculation)
     press(screen, AppLocalizations::of().dens_msg_9());
     EXPECT_TRUE(showsText(screen, AppLocalizations::of().dens_msg_11(AppLocalizations::of().dens_msg_51())));
     EXPECT_TRUE(showsText(screen, AppLocalizations::of().dens_msg_12(u"2.02"_qs)));
+}
+
+TEST_F(DensityCompensationScreenTest, ValuesNotFiniteAreRefusedAndAnOverflowReadsAsTheDash)
+{
+    typeInto(screen, u"Volumetric Flow (m³/h, operating)"_qs, u"100"_qs);
+    ASSERT_TRUE(press(screen, u"CALCULATE"_qs));
+    // Not finite: the flow is answered as unreadable text is; the conditions are refused by their rules.
+    typeInto(screen, u"Volumetric Flow (m³/h, operating)"_qs, u"1e400"_qs);
+    press(screen, u"CALCULATE"_qs);
+    EXPECT_EQ(process_test::takeSnack(), u"Enter all values correctly!");
+    typeInto(screen, u"Volumetric Flow (m³/h, operating)"_qs, u"100"_qs);
+    typeInto(screen, u"Operating Temperature (°C)"_qs, u"NaN"_qs);
+    press(screen, u"CALCULATE"_qs);
+    EXPECT_FALSE(showsText(screen, u"Fluid: Air"_qs));
+    EXPECT_TRUE(showsText(screen, u"Must be a valid number."_qs));
+    typeInto(screen, u"Operating Temperature (°C)"_qs, u"20"_qs);
+
+    // Finite inputs whose products pass the largest number.
+    typeInto(screen, u"Volumetric Flow (m³/h, operating)"_qs, u"1e300"_qs);
+    typeInto(screen, u"Operating Pressure (bar)"_qs, u"1e300"_qs);
+    press(screen, u"CALCULATE"_qs);
+    const QList<ui::DataTable *> tables = screen->findChildren<ui::DataTable *>();
+    ASSERT_EQ(tables.size(), 2);
+    EXPECT_EQ(tables[1]->cellText(1, 1), u"— (too large to compute)");
+    EXPECT_EQ(tables[1]->cellText(1, 2), u"");
+    EXPECT_EQ(tables[1]->cellText(0, 1), u"1e+300");
+    EXPECT_FALSE(showsText(screen, u"Infinity"_qs));
 }

@@ -85,18 +85,18 @@ TEST(FractionCoeffModel, SplitterLimitsFractionsAndChecksInOrder)
         {splitter(u""_qs, u""_qs, u"2"_qs, u"2"_qs, u"2"_qs), Error::InStream},
         {splitter(u"-1"_qs, u"0.6"_qs, u"0.6"_qs, u"0"_qs, u"0"_qs), Error::InStream},
         {splitter(u"1.000,5"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs), Error::InStream},
+        // A value that is not finite is answered as unreadable text is.
+        {splitter(u"NaN"_qs, u"0.5"_qs, u"0"_qs, u"0"_qs, u"0"_qs), Error::InStream},
+        {splitter(u"1e400"_qs, u"0.5"_qs, u"0"_qs, u"0"_qs, u"0"_qs), Error::InStream},
+        {splitter(u"100"_qs, u"0.5"_qs, u"NaN"_qs, u"0"_qs, u"0"_qs), Error::Fractions},
+        {splitter(u"100"_qs, u"0.5"_qs, u"0"_qs, u"0"_qs, u"-Infinity"_qs), Error::Fractions},
+        {splitter(u"100"_qs, u"Infinity"_qs, u"0"_qs, u"0"_qs, u"0"_qs), Error::Fractions},
     };
     for (const Case &c : cases) {
         r = calculate(c.in);
         EXPECT_EQ(r.error, c.error) << qPrintable(c.in.inStream + u'/' + c.in.fractions[0]);
         EXPECT_FALSE(r.sumAlpha || r.outs[0] || r.remaining);
     }
-
-    // NaN passes the checks; the results that depend on it show "-".
-    r = calculate(splitter(u"NaN"_qs, u"0.5"_qs, u"0"_qs, u"0"_qs, u"0"_qs));
-    EXPECT_EQ(r.error, Error::None);
-    EXPECT_EQ(fmt(r.outs[0]), u"-");
-    EXPECT_EQ(fmt(r.sumAlpha, 6), u"0,5");
 }
 
 TEST(FractionCoeffModel, RecycleLoop)
@@ -119,6 +119,9 @@ TEST(FractionCoeffModel, RecycleLoop)
         {u"100", u"", Error::Alpha, u"-", u"-", u"-"},
         {u"", u"", Error::FreshFeed, u"-", u"-", u"-"},
         {u"-5", u"0.5", Error::FreshFeed, u"-", u"-", u"-"},
+        {u"Infinity", u"0.5", Error::FreshFeed, u"-", u"-", u"-"},
+        {u"100", u"NaN", Error::Alpha, u"-", u"-", u"-"},
+        {u"100", u"-1e400", Error::Alpha, u"-", u"-", u"-"},
     };
     for (const Case &c : cases) {
         const Results r = calculate(recycle(QString::fromUtf16(c.f), QString::fromUtf16(c.alpha)));

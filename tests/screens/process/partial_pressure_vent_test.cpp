@@ -3,6 +3,7 @@
 
 #include "platform/clipboard.h"
 #include "process_test_support.h"
+#include "support/screen_fixture.h"
 #include "ui/controls/chip.h"
 
 #include <cmath>
@@ -178,4 +179,24 @@ TEST_F(VentScreenTest, CopyReportHasItsEighteenLines)
     EXPECT_TRUE(clipboard.text().contains(u"Non-Condensable Flow (n_nc): abc kmol/h\n"_qs));
     EXPECT_TRUE(clipboard.text().contains(u"y_nc (mole fraction): -\n"_qs));
     EXPECT_TRUE(clipboard.text().contains(u"H2O = - kmol/h\n"_qs));
+}
+
+// The page writes decimal commas, and so does the bound of the temperature's refusal, in the
+// language switched to as well; a temperature that is not finite is refused with it.
+TEST_F(VentScreenTest, ATemperatureAtAbsoluteZeroIsRefusedWithThePagesDecimalComma)
+{
+    testing_ui::settle();
+    for (const char16_t *typed : {u"-273,15", u"-1e400"}) {
+        ASSERT_TRUE(typeInto(screen, u"Temperature (T)"_qs, QString::fromUtf16(typed)));
+        ASSERT_TRUE(press(screen, u"Calculate"_qs));
+        EXPECT_EQ(screen_test::errorUnder(screen, u"Temperature (T)"_qs),
+                  u"Must be above absolute zero (-273,15 °C)."_qs);
+        EXPECT_EQ(rowValue(screen, u"EDC"_qs), u"- kmol/h"_qs);
+    }
+    screen_test::setLanguage(u"de"_qs);
+    screen->retranslate();
+    EXPECT_EQ(screen_test::errorUnder(screen, AppLocalizations::of().pp_msg_3()),
+              u"Muss über dem absoluten Nullpunkt (-273,15 °C) liegen."_qs);
+    screen_test::setLanguage(u"en"_qs);
+    screen->retranslate();
 }

@@ -313,7 +313,7 @@ TEST_F(PsvScreenTest, NegativeAccumulationAndBlowdownAreRefusedUnderTheirFields)
 // negative capacity.
 TEST_F(PsvScreenTest, ValuesOutsideTheFormulasAreRefusedUnderTheirFields)
 {
-    const QString blowdown = u"Must be less than 110.1325 %."_qs;
+    const QString blowdown = u"Must be less than 110,1325 %."_qs;
     type(u"Blowdown"_qs, u"150"_qs);
     calculate();
     EXPECT_EQ(screen_test::errorUnder(screen, u"Blowdown"_qs), blowdown);
