@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -189,6 +191,7 @@ public:
     void setLabel(const QString &label)
     {
         m_label = label;
+        m_fits.clear();
         setAccessibleName(label);
         setToolTip(QString());
         updateGeometry();
@@ -218,9 +221,25 @@ public:
         return qMax(kMinTabWidth, int(std::ceil(text)) + 2 * kInsetH + 2 * margin);
     }
 
+    // The label fitted to a text width, as fitLabel gives it, kept for the label, font and
+    // direction it was fitted with: a bar's layout asks the same widths again and again (its
+    // height, its minimum, the widths its labels fit at), and each fitting lays out the label at
+    // several sizes.
+    LabelFit fit(qreal width, bool selected, qreal largest = 1.0) const
+    {
+        const QFont font = labelFont(selected);
+        const FitKey key{width, font.weight(), largest, int(layoutDirection()), font.family()};
+        if (const auto it = m_fits.find(key); it != m_fits.end())
+            return it->second;
+        // Bounded: a bar resized over many widths starts again.
+        if (m_fits.size() >= 512)
+            m_fits.clear();
+        return m_fits.emplace(key, fitLabel(m_label, font, width, layoutDirection(), largest)).first->second;
+    }
+
     int heightFor(int width) const
     {
-        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width), layoutDirection());
+        const LabelFit fit = this->fit(textWidth(width), true);
         const int text = int(std::ceil(qMax(fit.height, QFontMetricsF(labelFont(true)).height())));
         const int icon = m_icon.isNull() ? 0 : kIconSize + 4;
         const int margin = m_bar->m_indicator == TabBar::Indicator::Pill ? kPillMargin : 0;
@@ -231,7 +250,7 @@ public:
     // counting as less than any size that keeps it whole.
     qreal scaleAt(int width) const
     {
-        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width), layoutDirection());
+        const LabelFit fit = this->fit(textWidth(width), true);
         return fit.elided ? 0.0 : fit.brokenTerm ? fit.scale * kMinScale / 2 : fit.scale;
     }
     bool fitsAt(int width) const { return scaleAt(width) > 1.0 - 1e-9; }
@@ -255,12 +274,12 @@ public:
     // At the size the bar draws all its labels at.
     LabelFit currentFit() const
     {
-        return fitLabel(m_label, labelFont(isChecked()), textWidth(width()), layoutDirection(), m_bar->m_labelScale);
+        return fit(textWidth(width()), isChecked(), m_bar->m_labelScale);
     }
     // The size the label would take by itself at its width.
     qreal ownScale() const
     {
-        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width()), layoutDirection());
+        const LabelFit fit = this->fit(textWidth(width()), true);
         return fit.elided ? kMinScale : fit.scale;
     }
 
@@ -402,10 +421,21 @@ protected:
     // A click on the chosen tab keeps it chosen.
     void nextCheckState() override { setChecked(true); }
 
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_fits.clear();
+        QAbstractButton::changeEvent(event);
+    }
+
 private:
+    // A fitting's text width, weight, largest size, direction and family.
+    using FitKey = std::tuple<qreal, int, qreal, int, QString>;
+
     TabBar *m_bar;
     Icon m_icon;
     QString m_label;
+    mutable std::map<FitKey, LabelFit> m_fits;
 };
 
 // Over a bar that scrolls, at each edge past which there are more tabs: the bar's colour fading
@@ -716,6 +746,13 @@ QRect TabBar::tabRect(int index) const
 
 void TabBar::relayout()
 {
+    // A bar not on show lays out its tabs when it is shown: a page sets its tabs' labels while it
+    // is made, before it is shown, and each layout fits every label at several sizes.
+    if (!isVisible()) {
+        m_relayoutPending = true;
+        return;
+    }
+    m_relayoutPending = false;
     int h = 0;
     const QList<QRect> logical = arrange(width(), &h, &m_overflows);
     m_overflows = m_overflows && !m_scrollable;
@@ -754,6 +791,11 @@ void TabBar::relayout()
 
 void TabBar::ensureVisible(int index)
 {
+    // Once shown (see showEvent).
+    if (!isVisible()) {
+        m_relayoutPending = true;
+        return;
+    }
     if (!isScrollable() || index < 0 || index >= count())
         return;
     int h = 0;
@@ -822,6 +864,15 @@ void TabBar::paintEvent(QPaintEvent *)
     if (!m_background.isValid())
         return;
     QPainter(this).fillRect(rect(), m_background);
+}
+
+void TabBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_relayoutPending) {
+        relayout();
+        ensureVisible(m_current);
+    }
 }
 
 void TabBar::resizeEvent(QResizeEvent *event)

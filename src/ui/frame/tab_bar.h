@@ -71,6 +71,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
@@ -100,6 +101,8 @@ private:
     int m_total = 0;
     qreal m_labelScale = 1.0;
     TabEdges *m_edges = nullptr;
+    // Laid out again once shown.
+    bool m_relayoutPending = false;
 };
 
 // A scrollable tab bar that continues a coloured app bar: count tabs (their labels set by the
