@@ -68,14 +68,14 @@ struct Inputs
 enum class Error {
     None,
     Missing, // set, operating, accumulation or blowdown not given
-    Invalid, // a pressure at or below 0 bar absolute, or a value that is not finite
+    // A pressure at or below 0 bar absolute (the operating pressure may lie below atmosphere,
+    // in vacuum service), or a value that is not finite.
+    Invalid,
     // The formulas act on the gauge set pressure: below atmosphere they would give a relieving
     // pressure below the set pressure and a reseat above it, so these inputs are refused.
-    SetNotAboveAtmosphere,
+    SetBelowAtmosphere,
     NegativeAccumulation,
     NegativeBlowdown,
-    // An operating pressure below atmosphere would make the ratio to the set pressure negative.
-    OpBelowAtmosphere,
     // A blowdown that puts the reseat pressure at or below vacuum.
     BlowdownPastVacuum,
     // A backpressure below vacuum.
@@ -85,9 +85,12 @@ enum class Error {
     TemperatureNotAboveAbsoluteZero,
 };
 
-// Whether a set pressure in its unit lies above atmosphere: above 0 in a gauge unit, above
+// A typed number: trimmed, every "," read as "."; nothing when empty or unreadable.
+std::optional<double> readInput(const QString &text);
+
+// Whether a set pressure in its unit lies below atmosphere: below 0 in a gauge unit, below
 // 1.01325 bar in an absolute one (compared at 12 significant digits).
-bool aboveAtmosphere(PressureUnit unit, double value);
+bool belowAtmosphere(PressureUnit unit, double value);
 
 // The typed values the calculation refuses, each shown under its field.
 struct Refused
@@ -98,6 +101,7 @@ struct Refused
     // The blowdown leaves the reseat above vacuum only below `maxBlowdown` (%).
     bool blowdownPastVacuum = false;
     double maxBlowdown = 0;
+    // At or below 0 bar absolute.
     bool op = false;
     bool superimposed = false;
     bool builtUp = false;
@@ -130,9 +134,10 @@ struct Result
     double setGauge = 0;
     double relieving = 0;
     double reseat = 0;
-    // Operating over set, both gauge; none where the calculation stops.
+    // Operating over set, both gauge; none where the calculation stops or the set pressure is
+    // atmospheric (its gauge pressure 0), where the operating-to-set grade is "info".
     std::optional<double> ratio;
-    // Total backpressure over the set gauge pressure.
+    // Total backpressure over the set gauge pressure; 0 for a set pressure at atmosphere.
     double backpressure = 0;
     Grade opGrade = Grade::Info;
     Grade accGrade = Grade::Info;

@@ -79,9 +79,14 @@ QString refusalText(const AppLocalizations &l, const Refused &r, const Inputs &i
     };
     switch (field) {
     case RefusedField::Set:
-        return r.set ? l.psv_set_not_above_atm() : QString();
+        return r.set ? l.psv_set_below_atm() : QString();
     case RefusedField::Op:
-        return r.op ? l.psv_op_below_atm() : QString();
+        if (!r.op)
+            return {};
+        // At or below vacuum: 0 bar absolute.
+        if (vacuumIn(in.opUnit) == 0)
+            return rule(core::FieldRule::positive());
+        return rule(core::FieldRule::above(screens::shownPressureBound(vacuumIn(in.opUnit), true), unitLabel(in.opUnit)));
     case RefusedField::Accumulation:
         return r.accumulation ? l.psv_acc_negative() : QString();
     case RefusedField::Blowdown:
@@ -115,10 +120,8 @@ QString errorText(const AppLocalizations &l, const Result &r, const Inputs &in)
     switch (r.error) {
     case Error::Missing:
         return l.psv_msg_5();
-    case Error::SetNotAboveAtmosphere:
-        return l.psv_set_not_above_atm();
-    case Error::OpBelowAtmosphere:
-        return l.psv_op_below_atm();
+    case Error::SetBelowAtmosphere:
+        return l.psv_set_below_atm();
     case Error::NegativeAccumulation:
         return l.psv_acc_negative();
     case Error::NegativeBlowdown:
@@ -635,8 +638,8 @@ pdf::Document PsvReliefFieldCheckScreen::buildPdf(const Inputs &in, const Result
                        {l.psv_msg_41(), tag.isEmpty() ? u"—"_qs : tag, QString()},
                        {l.psv_msg_8(), fmt(r.set), unitLabel(in.setUnit)},
                        {l.psv_msg_9(), fmt(r.op), unitLabel(in.opUnit)},
-                       {l.psv_msg_10(), fmt(r.accumulation), u"%"_qs},
-                       {l.psv_msg_11(), fmt(r.blowdown), u"%"_qs},
+                       {l.psv_msg_10(), readInput(in.accumulation) ? fmt(r.accumulation) : u"—"_qs, u"%"_qs},
+                       {l.psv_msg_11(), readInput(in.blowdown) ? fmt(r.blowdown) : u"—"_qs, u"%"_qs},
                        {l.psv_msg_42(), dischargeName(in.discharge), QString()},
                    },
                    inputStyle));
@@ -685,8 +688,18 @@ void PsvReliefFieldCheckScreen::printPdf()
 {
     const AppLocalizations *l = &AppLocalizations::of();
     const Inputs in = inputs();
-    const Result r = calculate(in);
+    Result r = calculate(in);
     showRefused(r, in);
+    // The document needs the set and operating pressures; a missing accumulation or blowdown
+    // reads "—" in it and counts as 0.
+    if (r.error == Error::Missing && readInput(in.set) && readInput(in.op)) {
+        Inputs zeroed = in;
+        for (QString *text : {&zeroed.accumulation, &zeroed.blowdown})
+            if (!readInput(*text))
+                *text = u"0"_qs;
+        r = calculate(zeroed);
+        showRefused(r, in);
+    }
     if (r.error != Error::None) {
         ui::SnackBar::show(this, errorText(*l, r, in));
         return;
