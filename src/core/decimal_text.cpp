@@ -186,6 +186,11 @@ QString toFixedComma(double value, int decimals)
     return toFixed(value, decimals).replace(u'.', u',');
 }
 
+bool allFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
 QString fixedOrDash(std::optional<double> value, int decimals, QStringView dash)
 {
     return value && std::isfinite(*value) ? toFixed(*value, decimals) : dash.toString();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
 #include <optional>
 
 namespace core {
@@ -34,6 +35,9 @@ QString toFixedComma(double value, int decimals);
 // What a result shows where it has no number: missing, not a number or an infinity.
 inline constexpr QStringView kDash = u"-";
 inline constexpr QStringView kLongDash = u"\u2014";
+
+// Whether every value is finite (a result a verdict may be drawn from).
+bool allFinite(std::initializer_list<double> values);
 
 // A result: toFixed, or the dash when missing or not finite.
 QString fixedOrDash(std::optional<double> value, int decimals, QStringView dash = kDash);

@@ -19,17 +19,30 @@ FieldRule FieldRule::aboveAbsoluteZero(TemperatureScale scale)
     return {Kind::AboveAbsoluteZero, -273.15, 0, u"°C"_qs};
 }
 
-bool FieldRule::holds(double value) const
+FieldRule FieldRule::withDecimalComma() const
 {
+    FieldRule rule = *this;
+    rule.decimalComma = true;
+    return rule;
+}
+
+namespace {
+
+// Whether the value, compared as it is, lies within the rule's bounds; NaN lies within none.
+bool withinBounds(const FieldRule &rule, double value)
+{
+    using Kind = FieldRule::Kind;
     if (std::isnan(value))
         return false;
-    switch (kind) {
+    const double low = rule.low;
+    const double high = rule.high;
+    switch (rule.kind) {
     case Kind::Positive:
         return value > 0;
     case Kind::NotNegative:
         return value >= 0;
     case Kind::WholeAtLeastOne:
-        return value >= 1 && std::isfinite(value) && value == std::floor(value);
+        return value >= 1 && (std::isinf(value) || value == std::floor(value));
     case Kind::Percent:
         return value >= 0 && value <= 100;
     case Kind::PercentAboveZero:
@@ -45,13 +58,27 @@ bool FieldRule::holds(double value) const
         return value <= high;
     case Kind::Below:
         return value < high;
+    case Kind::Finite:
+        return true;
     }
     return false;
 }
 
+} // namespace
+
+bool FieldRule::holds(double value) const
+{
+    return std::isfinite(value) && withinBounds(*this, value);
+}
+
+FieldRule FieldRule::refusing(double value) const
+{
+    return withinBounds(*this, value) || std::isnan(value) ? finite() : *this;
+}
+
 QString FieldRule::boundText(double bound, bool withUnit) const
 {
-    QString text = toFixedTrimmed(bound, 6);
+    QString text = decimalComma ? toFixedTrimmed(bound, 6).replace(u'.', u',') : toFixedTrimmed(bound, 6);
     if (withUnit && !unit.isEmpty())
         text += u' ' + unit;
     return text;

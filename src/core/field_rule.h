@@ -26,9 +26,15 @@
 //     atMost(hi, unit)       "Must be at most 5 %."
 //     above(lo, unit)        "Must be greater than 0.5 mm."
 //     below(hi, unit)        "Must be less than 90 °."
+//     finite()               "Must be a valid number." (any finite value)
 //
-// NaN keeps no rule; an infinity is compared as it is (it is greater than zero), and the screen
-// treats a value that is not finite in its own way.
+// No rule takes a value that is not finite (NaN, an infinity, an overflow such as "1e400"): the
+// field shows the rule's message where the value, compared as it is, is past a bound (-1e400
+// below absolute zero), else finite()'s (NaN, "Infinity" for a positive length). A bound the
+// formula divides by is never taken: use above(), below(), positive(), percentAboveZero() or
+// aboveAbsoluteZero() there, not atLeast() or notNegative().
+//
+// A page that writes decimal commas shows its bounds with them: withDecimalComma().
 
 #include <QString>
 
@@ -50,6 +56,7 @@ struct FieldRule
         AtMost,
         Above,
         Below,
+        Finite,
     };
 
     Kind kind = Kind::Positive;
@@ -59,6 +66,8 @@ struct FieldRule
     double high = 0;
     // Written behind the bounds in the message ("°", "m"); the scale's for AboveAbsoluteZero.
     QString unit;
+    // The bounds written with a decimal comma ("110,1325 %").
+    bool decimalComma = false;
 
     static FieldRule positive() { return {Kind::Positive, 0, 0, {}}; }
     static FieldRule notNegative() { return {Kind::NotNegative, 0, 0, {}}; }
@@ -71,11 +80,19 @@ struct FieldRule
     static FieldRule atMost(double high, QString unit = {}) { return {Kind::AtMost, 0, high, unit}; }
     static FieldRule above(double low, QString unit = {}) { return {Kind::Above, low, 0, unit}; }
     static FieldRule below(double high, QString unit = {}) { return {Kind::Below, 0, high, unit}; }
+    static FieldRule finite() { return {Kind::Finite, 0, 0, {}}; }
 
-    // Whether the value keeps the rule.
+    // The same rule with its bounds written with a decimal comma.
+    FieldRule withDecimalComma() const;
+
+    // Whether the value keeps the rule: it is finite and within the bounds.
     bool holds(double value) const;
+    // The rule whose message says why the value is refused: this one, or finite() for NaN and
+    // for an infinity the bounds alone would take.
+    FieldRule refusing(double value) const;
     // A bound as the message writes it: its decimals (at most six) and the unit ("-273.15 °C",
-    // "90 °"); the lower bound of a range goes without the unit ("between 0 and 90 °").
+    // "90 °"), with a comma where decimalComma is set; the lower bound of a range goes without
+    // the unit ("between 0 and 90 °").
     QString boundText(double bound, bool withUnit = true) const;
 
     friend bool operator==(const FieldRule &, const FieldRule &) = default;

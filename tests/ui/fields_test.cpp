@@ -9,6 +9,8 @@
 #include "ui/kernel/style.h"
 #include "ui/fields/text_area.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
+#include "core/decimal_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,6 +31,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using ui::DropDown;
@@ -450,7 +454,7 @@ TEST(Fields, EveryRuleHasAMessageInEveryLanguage)
         FieldRule::positive(), FieldRule::notNegative(), FieldRule::wholeAtLeastOne(), FieldRule::percent(),
         FieldRule::percentAboveZero(), FieldRule::aboveAbsoluteZero(core::TemperatureScale::Kelvin),
         FieldRule::between(-7, 7, u"kW"_qs), FieldRule::atLeast(-7, u"kW"_qs), FieldRule::atMost(-7, u"kW"_qs),
-        FieldRule::above(-7, u"kW"_qs), FieldRule::below(-7, u"kW"_qs),
+        FieldRule::above(-7, u"kW"_qs), FieldRule::below(-7, u"kW"_qs), FieldRule::finite(),
     };
     for (const QString &code : supportedLocaleCodes()) {
         const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(Locale(code));
@@ -466,6 +470,96 @@ TEST(Fields, EveryRuleHasAMessageInEveryLanguage)
             seen.insert(message);
         }
     }
+}
+
+// A typed value that is not finite is refused under its field like a value past the rule: with
+// the rule's message where it lies past a bound, else with the plea for a valid number (never
+// "Must not be negative." for NaN), in the language switched to as well.
+TEST(Fields, AValueThatIsNotFiniteIsRefusedUnderItsField)
+{
+    using core::FieldRule;
+    localizationController().setLocale(Locale(u"en"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"en"_qs)));
+    auto *field = new NumberField(u"Value"_qs);
+    auto root = host(field);
+    const FieldRule celsius = FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius);
+    const struct
+    {
+        const char16_t *typed;
+        FieldRule rule;
+        const char16_t *message;
+        const char16_t *german;
+    } cases[] = {
+        {u"NaN", FieldRule::notNegative(), u"Must be a valid number.", u"Muss eine gültige Zahl sein."},
+        {u"-NaN", FieldRule::positive(), u"Must be a valid number.", u"Muss eine gültige Zahl sein."},
+        {u"Infinity", FieldRule::positive(), u"Must be a valid number.", u"Muss eine gültige Zahl sein."},
+        {u"1e400", FieldRule::wholeAtLeastOne(), u"Must be a valid number.", u"Muss eine gültige Zahl sein."},
+        {u"-1e400", celsius, u"Must be above absolute zero (-273.15 °C).",
+         u"Muss über dem absoluten Nullpunkt (-273.15 °C) liegen."},
+        {u"1e400", FieldRule::below(90, u"°"_qs), u"Must be less than 90 °.", u"Muss kleiner als 90 ° sein."},
+        {u"-Infinity", FieldRule::finite(), u"Must be a valid number.", u"Muss eine gültige Zahl sein."},
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        field->setText(typed);
+        const std::optional<double> read = core::parseDecimal(field->text());
+        ASSERT_TRUE(read.has_value()) << qPrintable(typed);
+        EXPECT_EQ(field->checkRule(read, c.rule), std::nullopt) << qPrintable(typed);
+        EXPECT_TRUE(field->ruleRefused()) << qPrintable(typed);
+        EXPECT_EQ(field->errorText(), QString::fromUtf16(c.message)) << qPrintable(typed);
+        localizationController().setLocale(Locale(u"de"_qs));
+        EXPECT_EQ(field->errorText(), QString::fromUtf16(c.german)) << qPrintable(typed);
+        localizationController().setLocale(Locale(u"en"_qs));
+        // The largest finite values still keep the rules they lie within.
+        EXPECT_EQ(field->checkRule(1e308, FieldRule::finite()), 1e308);
+        EXPECT_FALSE(field->hasError());
+    }
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
+    localizationController().setLocale(Locale(u"tr"_qs));
+}
+
+// On a page that writes decimal commas the bound in a refusal reads with a comma, in every
+// language switched to.
+TEST(Fields, ARefusalWritesItsBoundWithThePagesDecimalSeparator)
+{
+    using core::FieldRule;
+    localizationController().setLocale(Locale(u"de"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"de"_qs)));
+    auto *field = new NumberField(u"Abblasedruck"_qs);
+    auto root = host(field);
+    EXPECT_EQ(field->checkRule(120.0, FieldRule::below(110.1325, u"%"_qs).withDecimalComma()), std::nullopt);
+    EXPECT_EQ(field->errorText(), u"Muss kleiner als 110,1325 % sein."_qs);
+    localizationController().setLocale(Locale(u"en"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"en"_qs)));
+    EXPECT_EQ(field->errorText(), u"Must be less than 110,1325 %."_qs);
+    EXPECT_EQ(field->checkRule(-274.0, FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)), std::nullopt);
+    EXPECT_EQ(field->errorText(), u"Must be above absolute zero (-273.15 °C)."_qs);
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
+    localizationController().setLocale(Locale(u"tr"_qs));
+}
+
+// A result finite inputs cannot give finitely reads as the long dash with its word in every
+// language, never "NaN" or "Infinity"; a finite one as its fixed decimals.
+TEST(Fields, AResultTooLargeToComputeReadsAsTheDashWithItsWord)
+{
+    const double huge = 1e308;
+    const double values[] = {huge * 10, -huge * 10, std::nan("")};
+    for (const QString &code : supportedLocaleCodes()) {
+        const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(Locale(code));
+        const QString word = ui::tooLargeResult(*l);
+        EXPECT_TRUE(word.startsWith(u"\u2014"_qs)) << qPrintable(code + u": "_qs + word);
+        EXPECT_GT(word.size(), 3) << qPrintable(code);
+        for (const double v : values) {
+            const QString shown = ui::fixedOrTooLarge(*l, v, 2);
+            EXPECT_EQ(shown, word) << qPrintable(code);
+            EXPECT_FALSE(shown.contains(u"NaN"_qs) || shown.contains(u"Inf"_qs)) << qPrintable(code);
+        }
+        EXPECT_EQ(ui::fixedOrTooLarge(*l, -0.004, 2), u"0.00"_qs);
+        EXPECT_EQ(ui::fixedOrTooLarge(*l, 12.345, 1, true), u"12,3"_qs);
+    }
+    EXPECT_TRUE(core::allFinite({1.0, -1e308, 0.0}));
+    EXPECT_FALSE(core::allFinite({1.0, std::nan("")}));
+    EXPECT_FALSE(core::allFinite({-std::numeric_limits<double>::infinity()}));
 }
 
 QImage rendered(QWidget *w)

@@ -689,6 +689,9 @@ void NumberField::layoutDirectionChanged()
 std::optional<double> NumberField::checkRule(std::optional<double> value, const core::FieldRule &rule)
 {
     if (value && !rule.holds(*value)) {
+        // NaN, an infinity or an overflow: the rule's message where it is past a bound, else
+        // the one that asks for a number.
+        const core::FieldRule refusedBy = rule.refusing(*value);
         if (!m_followsLocale) {
             m_followsLocale = true;
             // The message in the language switched to, whenever the page retranslates.
@@ -703,8 +706,8 @@ std::optional<double> NumberField::checkRule(std::optional<double> value, const 
                             setRuleErrorText(ruleMessage(AppLocalizations::of(), *m_refusedBy));
                     });
         }
-        m_refusedBy = rule;
-        setRuleErrorText(ruleMessage(AppLocalizations::of(), rule));
+        m_refusedBy = refusedBy;
+        setRuleErrorText(ruleMessage(AppLocalizations::of(), refusedBy));
         return std::nullopt;
     }
     clearRule();
@@ -742,9 +745,11 @@ QString ruleMessage(const AppLocalizations &l, const core::FieldRule &rule)
     case Kind::Above:
         return l.common_rule_above(rule.boundText(rule.low));
     case Kind::Below:
+        return l.common_rule_below(rule.boundText(rule.high));
+    case Kind::Finite:
         break;
     }
-    return l.common_rule_below(rule.boundText(rule.high));
+    return l.common_rule_valid_number();
 }
 
 std::optional<double> NumberField::value() const

@@ -175,7 +175,8 @@ public:
 
     // The value where it keeps the rule; where it breaks it, nothing, and the field shows the
     // rule's message below it, in the current language and again in each language switched to
-    // (see core/field_rule.h). A value that keeps it, or none (an empty or unreadable text,
+    // (see core/field_rule.h). A value that is not finite breaks every rule (finite() where the
+    // field has no other): pass the value as read, NaN and infinities included. A value that keeps it, or none (an empty or unreadable text,
     // which the tool answers in its own words), clears a rule message shown before. A tool
     // computes nothing and grades nothing from a refused value.
     std::optional<double> checkRule(std::optional<double> value, const core::FieldRule &rule);
