@@ -134,16 +134,19 @@ bool RefusedFields::any() const
 
 namespace {
 
-// A value the sheet reads: not finite, or refused where `refuse` holds.
+// Why a value the sheet reads is refused: `why` where `refuse` holds of it (an infinity past
+// the bound included), else NotFinite for a value that is not finite.
 template<typename Refuse>
 Refusal refusal(const QString &text, Refusal why, Refuse refuse)
 {
     const Value v = readValue(text);
     if (!v)
         return Refusal::None;
-    if (!std::isfinite(*v))
+    if (std::isnan(*v))
         return Refusal::NotFinite;
-    return refuse(*v) ? why : Refusal::None;
+    if (refuse(*v))
+        return why;
+    return std::isfinite(*v) ? Refusal::None : Refusal::NotFinite;
 }
 
 Refusal notNegative(const QString &text)
@@ -288,16 +291,14 @@ Value percentError(Value measured, Value reference)
 {
     if (!measured || !reference || *reference == 0)
         return std::nullopt;
-    const double e = (*measured - *reference) / *reference * 100;
-    return std::isfinite(e) ? Value(e) : std::nullopt;
+    return (*measured - *reference) / *reference * 100;
 }
 
 Value blowdownPctFrom(Value set, Value reseat)
 {
     if (!set || !reseat || !(*set > 0))
         return std::nullopt;
-    const double bd = (*set - *reseat) / *set * 100;
-    return std::isfinite(bd) ? Value(bd) : std::nullopt;
+    return (*set - *reseat) / *set * 100;
 }
 
 Verdict evaluateSet(Value measured, Value reference, const Sheet &s)
@@ -329,6 +330,8 @@ Verdict evaluateBlowdown(Value reseat, Value measuredSet, const Sheet &s)
     const double tol = readFinite(s.bdTol).value_or(1);
     if (!bd || !target)
         return {Message::NeedReseat, Tone::Missing, false, bd};
+    if (!std::isfinite(*bd))
+        return {Message::Withheld, Tone::Missing, false, bd};
     const double dev = std::fabs(*bd - *target);
     if (core::lessOrEqual12(dev, tol))
         return {Message::BdPass, Tone::Good, true, bd};

@@ -154,7 +154,8 @@ RefusedFields refusedFields(const Sheet &s);
 // Why one table cell (0 set, 1 pop, 2 reseat) of a row is refused.
 Refusal cellRefusal(const Sheet &s, const TestRow &row, int cell);
 
-// Nothing where a value they rest on is missing or refused.
+// Nothing where a value they rest on is missing or refused; a value too large to hold (from
+// huge inputs) is not finite, and judges nothing.
 std::optional<double> relievingPressure(const Sheet &s);
 std::optional<double> reseatApproxFromSet(const Sheet &s);
 

@@ -59,12 +59,12 @@ void testLines(core::TextReport &r, const Sheet &s, const QString &date, const s
     r.lineIf(l.psv_date(), date.trimmed());
     r.line(l.psv_overall(), overallWord(j, l));
     r.text(l.psv_set_meas() + u": "_qs + fmt(j.measuredSet) + unit + u" | "_qs + l.psv_error() + u": "_qs
-           + fmt(j.setError) + u" %"_qs);
+           + shownResult(l, j.setError, u" %"_qs));
     refusal(refused[0]);
     r.line(l.psv_pop_meas(), fmt(j.pop) + unit);
     refusal(refused[1]);
     r.text(l.psv_reseat_meas() + u": "_qs + fmt(j.reseat) + unit + u" | "_qs + l.psv_blowdown() + u": "_qs
-           + fmt(blowdownPctFrom(j.measuredSet, j.reseat)) + u" %"_qs);
+           + shownResult(l, blowdownPctFrom(j.measuredSet, j.reseat), u" %"_qs));
     refusal(refused[2]);
     r.line(l.psv_leak(), messageText(j.leak.message, l));
 }
@@ -105,8 +105,8 @@ QString buildReportText(const Sheet &s, const AppLocalizations &l)
     refusal(refused.bd);
     r.line(l.psv_backpressure(), shownValue(s.bp, refused.bp) + u" %"_qs);
     refusal(refused.bp);
-    r.line(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
-    r.line(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
+    r.line(l.psv_relieving(), shownResult(l, relievingPressure(s), unit));
+    r.line(l.psv_reseat_approx(), shownResult(l, reseatApproxFromSet(s), unit));
     r.blank();
     r.section(l.psv_test_conditions());
     r.lineIf(l.psv_medium(), s.medium.trimmed());
@@ -213,8 +213,8 @@ pdf::Document buildPdf(const Sheet &s, const AppLocalizations &l, const QDateTim
         refusal(refused.bd),
         kvRow(l.psv_backpressure(), shownValue(s.bp, refused.bp) + u" %"_qs),
         refusal(refused.bp),
-        kvRow(l.psv_relieving(), fmt(relievingPressure(s)) + unit),
-        kvRow(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit),
+        kvRow(l.psv_relieving(), shownResult(l, relievingPressure(s), unit)),
+        kvRow(l.psv_reseat_approx(), shownResult(l, reseatApproxFromSet(s), unit)),
         pdf::vgap(10),
     };
     const auto addTest = [&](const QString &title, const TestJudgement &j, const std::vector<TestRow> &rows,

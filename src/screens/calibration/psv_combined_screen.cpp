@@ -418,8 +418,8 @@ public:
         const QString unit = u' ' + s.unit.trimmed();
         m_values[0]->set(l.psv_set(), fmt(j.reference) + unit);
         m_values[1]->set(l.psv_set_meas(), fmt(j.measuredSet) + unit);
-        m_values[2]->set(l.psv_error(), fmt(j.setError) + u" %"_qs);
-        m_values[3]->set(l.psv_blowdown(), fmt(j.blowdown.bdPct) + u" %"_qs);
+        m_values[2]->set(l.psv_error(), shownResult(l, j.setError, u" %"_qs));
+        m_values[3]->set(l.psv_blowdown(), shownResult(l, j.blowdown.bdPct, u" %"_qs));
     }
 
     // The messages under the refused settings and table cells of this tab.
@@ -778,8 +778,8 @@ void PsvCombinedScreen::refresh()
     m_asFound->showRefused(texts);
     m_asLeft->showRefused(texts);
     const QString unit = u' ' + s.unit.trimmed();
-    m_relievingRow->set(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
-    m_reseatRow->set(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
+    m_relievingRow->set(l.psv_relieving(), shownResult(l, relievingPressure(s), unit));
+    m_reseatRow->set(l.psv_reseat_approx(), shownResult(l, reseatApproxFromSet(s), unit));
     m_asFound->show(s, l);
     m_asLeft->show(s, l);
     m_shownReport = buildReportText(s, l);

@@ -4,6 +4,9 @@
 #include "l10n/app_localizations.h"
 #include "screens/shown_bound.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
+
+#include <cmath>
 
 namespace psv {
 
@@ -44,14 +47,22 @@ QString reportUnit(const Sheet &s)
     return u.isEmpty() ? u"\u2014"_qs : u;
 }
 
+QString shownResult(const AppLocalizations &l, std::optional<double> value, const QString &suffix)
+{
+    if (value && !std::isfinite(*value))
+        return ui::tooLargeResult(l);
+    return fmt(value) + suffix;
+}
+
 QString refusalText(const Sheet &s, const RefusedFields &r, Refusal why, const AppLocalizations &l)
 {
-    const auto rule = [&l](const core::FieldRule &rule) { return ui::ruleMessage(l, rule); };
+    // The sheet writes its numbers with a decimal comma, the bounds of its rules too.
+    const auto rule = [&l](const core::FieldRule &rule) { return ui::ruleMessage(l, rule.withDecimalComma()); };
     switch (why) {
     case Refusal::None:
         return {};
     case Refusal::NotFinite:
-        return l.common_invalid();
+        return rule(core::FieldRule::finite());
     case Refusal::BelowAtmosphere:
         return l.psv_set_below_atm();
     case Refusal::Negative:
@@ -77,6 +88,11 @@ Refusals refusalTexts(const Sheet &s, const RefusedFields &r, const AppLocalizat
     const auto text = [&](Refusal why) { return refusalText(s, r, why, l); };
     Refusals t{text(r.set), text(r.op), text(r.acc), text(r.bd), text(r.bp), text(r.setTol), text(r.bdTol),
                text(r.temp), {}, {}};
+    // The accumulation and the target say so in their own words.
+    if (r.acc == Refusal::Negative)
+        t.acc = l.psv_acc_negative();
+    if (r.bd == Refusal::Negative)
+        t.bd = l.psv_blow_negative();
     const auto cells = [&](const std::vector<RefusedFields::Cells> &in, std::vector<std::array<QString, 3>> &out) {
         for (const RefusedFields::Cells &c : in)
             out.push_back({text(c[0]), text(c[1]), text(c[2])});

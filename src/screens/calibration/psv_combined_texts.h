@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class AppLocalizations;
@@ -18,6 +19,10 @@ QString messageText(Message m, const AppLocalizations &l);
 
 // The unit as the reports write it: trimmed, "—" when empty.
 QString reportUnit(const Sheet &s);
+
+// A computed value as the page and the reports show it: "—" and the suffix where it is missing,
+// the dash with its word where it is too large to compute, else 2 decimals and the suffix.
+QString shownResult(const AppLocalizations &l, std::optional<double> value, const QString &suffix);
 
 // The message under a refused value, in the catalogue's language; empty where it is taken.
 QString refusalText(const Sheet &s, const RefusedFields &r, Refusal why, const AppLocalizations &l);

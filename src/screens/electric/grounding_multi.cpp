@@ -66,7 +66,7 @@ QString fmt(double value)
 double cardVoltage(const QString &text)
 {
     const double v = read(text);
-    return std::isnan(v) ? 50 : v;
+    return std::isfinite(v) ? v : 50;
 }
 
 } // namespace grounding

@@ -46,7 +46,7 @@ double minLength(ElectrodeType type, double secondMm);
 
 // "—" when not finite; 1 decimal from 100 on, else 2.
 QString fmt(double value);
-// The safety voltage for the results card: "," read as ".", 50 when unreadable.
+// The safety voltage for the results card: "," read as ".", 50 when unreadable or not finite.
 double cardVoltage(const QString &text);
 
 } // namespace grounding

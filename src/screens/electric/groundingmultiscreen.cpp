@@ -1,6 +1,7 @@
 #include "screens/electric/groundingmultiscreen.h"
 
 #include "core/compare.h"
+#include "core/decimal_text.h"
 #include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "screens/shown_bound.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/icon_button.h"
 #include "ui/layout/page_parts.h"
 #include "ui/page/result_row.h"
+#include "ui/page/result_value.h"
 #include "ui/kernel/style.h"
 #include "ui/controls/switch.h"
 #include "ui/fields/text_field.h"
@@ -23,6 +25,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace grounding;
 
@@ -322,7 +326,13 @@ void GroundingMultiScreen::refreshCard()
     if (!m_results)
         return;
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_r1Row->set(l10n.ground_msg_33(), fmt(m_results->r1) + u" Ω"_qs);
-    m_rnRow->set(l10n.ground_msg_34(), fmt(m_results->rn) + u" Ω"_qs);
-    m_iRow->set(l10n.ground_msg_35(fmt(cardVoltage(m_ueCtrl->text()))), fmt(m_results->touchCurrent) + u" A"_qs);
+    // Huge inputs can take a result past what a number holds: the dash with its word, and no
+    // current from a resistance that could not be computed.
+    const bool resistances = core::allFinite({m_results->r1, m_results->rn});
+    const auto shown = [&](double value, const QString &unit, bool computed) {
+        return computed && std::isfinite(value) ? fmt(value) + unit : ui::tooLargeResult(l10n);
+    };
+    m_r1Row->set(l10n.ground_msg_33(), shown(m_results->r1, u" Ω"_qs, resistances));
+    m_rnRow->set(l10n.ground_msg_34(), shown(m_results->rn, u" Ω"_qs, resistances));
+    m_iRow->set(l10n.ground_msg_35(fmt(cardVoltage(m_ueCtrl->text()))), shown(m_results->touchCurrent, u" A"_qs, resistances));
 }

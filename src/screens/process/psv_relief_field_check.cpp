@@ -187,11 +187,22 @@ Result calculate(const Inputs &in)
     const std::optional<double> acc = readInput(in.accumulation);
     const std::optional<double> blow = readInput(in.blowdown);
     const auto finite = [](std::optional<double> v) { return v && std::isfinite(*v); };
-    r.refused.set = finite(set) && belowAtmosphere(in.setUnit, *set);
-    r.refused.accumulation = finite(acc) && *acc < 0;
-    r.refused.blowdown = finite(blow) && *blow < 0;
+    // Refused past its bound (an infinity compared as it is), else as not a finite number.
+    const auto check = [&r](Field field, std::optional<double> v, auto pastBound) {
+        if (!v)
+            return false;
+        if (!std::isnan(*v) && pastBound(*v))
+            return true;
+        if (!std::isfinite(*v))
+            r.refused.notFinite.push_back(field);
+        return false;
+    };
+    const auto none = [](double) { return false; };
+    r.refused.set = check(Field::set, set, [&](double v) { return belowAtmosphere(in.setUnit, v); });
     // At or below vacuum in the unit; below atmosphere it computes (vacuum service).
-    r.refused.op = finite(op) && !core::greater12(*op, vacuumIn(in.opUnit));
+    r.refused.op = check(Field::op, op, [&](double v) { return !core::greater12(v, vacuumIn(in.opUnit)); });
+    r.refused.accumulation = check(Field::accumulation, acc, [](double v) { return v < 0; });
+    r.refused.blowdown = check(Field::blowdown, blow, [](double v) { return v < 0; });
     // The reseat lies above vacuum while the blowdown stays below 100 × (1 + atmosphere / set
     // gauge pressure); a set pressure at atmosphere takes any blowdown.
     if (finite(set) && !r.refused.set && finite(blow) && !r.refused.blowdown) {
@@ -202,18 +213,23 @@ Result calculate(const Inputs &in)
             r.refused.blowdownPastVacuum = !core::less12(*blow, r.refused.maxBlowdown);
         }
     }
-    const auto belowVacuum = [&](const QString &text, PressureUnit unit) {
-        const std::optional<double> v = readInput(text);
-        return finite(v) && core::less12(unitToBarAbs(unit, *v), 0);
+    const auto belowVacuum = [](PressureUnit unit) {
+        return [unit](double v) { return core::less12(unitToBarAbs(unit, v), 0); };
     };
-    r.refused.superimposed = belowVacuum(in.superimposed, in.superimposedUnit);
-    r.refused.builtUp = belowVacuum(in.builtUp, in.builtUpUnit);
-    const std::optional<double> typedKd = readInput(in.kd);
-    r.refused.kd = finite(typedKd) && *typedKd <= 0;
+    r.refused.superimposed = check(Field::superimposed, readInput(in.superimposed), belowVacuum(in.superimposedUnit));
+    r.refused.builtUp = check(Field::builtUp, readInput(in.builtUp), belowVacuum(in.builtUpUnit));
+    r.refused.kd = check(Field::kd, readInput(in.kd), [](double v) { return v <= 0; });
+    // Only the service's own fields are read.
     if (in.service != ServiceType::liquid) {
-        const std::optional<double> t = readInput(in.temperature);
-        r.refused.temperature
-            = finite(t) && !core::greater12(in.tempUnit == TempUnit::c ? *t + 273.15 : *t, 0);
+        check(Field::k, readInput(in.k), none);
+        check(Field::molecularWeight, readInput(in.molecularWeight), none);
+        check(Field::z, readInput(in.z), none);
+        r.refused.temperature = check(Field::temperature, readInput(in.temperature), [&in](double t) {
+            return !core::greater12(in.tempUnit == TempUnit::c ? t + 273.15 : t, 0);
+        });
+    } else {
+        check(Field::density, readInput(in.density), none);
+        check(Field::deltaP, readInput(in.deltaP), none);
     }
     if (!set || !op || !acc || !blow) {
         r.error = Error::Missing;
@@ -226,11 +242,9 @@ Result calculate(const Inputs &in)
     r.superimposed = readInput(in.superimposed).value_or(0);
     r.builtUp = readInput(in.builtUp).value_or(0);
     // Nothing that is not finite may reach a grade.
-    for (double v : {r.set, r.op, r.accumulation, r.blowdown, r.superimposed, r.builtUp}) {
-        if (!std::isfinite(v)) {
-            r.error = Error::Invalid;
-            return r;
-        }
+    if (!r.refused.notFinite.empty() && !r.refused.set && !r.refused.op) {
+        r.error = Error::NotFinite;
+        return r;
     }
     r.setAbs = unitToBarAbs(in.setUnit, r.set);
     const double opAbs = unitToBarAbs(in.opUnit, r.op);

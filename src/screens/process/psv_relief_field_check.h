@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace psv {
 
@@ -78,6 +79,8 @@ enum class Error {
     NegativeBlowdown,
     // A blowdown that puts the reseat pressure at or below vacuum.
     BlowdownPastVacuum,
+    // A typed value that is not a finite number (NaN, an infinity, "1e400").
+    NotFinite,
     // A backpressure below vacuum.
     BackpressureBelowVacuum,
     // Kd not above 0, or a relieving temperature not above absolute zero: no capacity.
@@ -92,9 +95,15 @@ std::optional<double> readInput(const QString &text);
 // 1.01325 bar in an absolute one (compared at 12 significant digits).
 bool belowAtmosphere(PressureUnit unit, double value);
 
+// The number fields of the page.
+enum class Field { set, op, accumulation, blowdown, superimposed, builtUp, kd, k, molecularWeight, z, temperature, density, deltaP };
+
 // The typed values the calculation refuses, each shown under its field.
 struct Refused
 {
+    // The fields whose value is not a finite number and lies past no bound of theirs, in page
+    // order ("Infinity", "NaN"); "-Infinity" for a pressure is refused as below its bound.
+    std::vector<Field> notFinite{};
     bool set = false;
     bool accumulation = false;
     bool blowdown = false;
@@ -110,7 +119,7 @@ struct Refused
     bool any() const
     {
         return set || accumulation || blowdown || blowdownPastVacuum || op || superimposed || builtUp || kd
-            || temperature;
+            || temperature || !notFinite.empty();
     }
 };
 
@@ -120,7 +129,7 @@ double vacuumIn(PressureUnit unit);
 struct Result
 {
     Error error = Error::None;
-    // Marked wherever the value reads as a finite number, whatever else stops the calculation.
+    // Marked wherever the value is typed, whatever else stops the calculation.
     Refused refused;
     // As read.
     double set = 0;
