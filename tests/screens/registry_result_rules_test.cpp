@@ -95,6 +95,16 @@ const QSet<QString> &convertsSignedValues()
     return screens;
 }
 
+// Verdicts that each read their own values: on the safety valve sheet a refused value withholds
+// the verdicts that read it ("—"), and the others stand beside it (the sheet's own tests hold
+// each verdict to the values it reads). Here the walk judges no verdict beside a refused field,
+// still beside a value that is not finite.
+const QSet<QString> &verdictsByValue()
+{
+    static const QSet<QString> screens = {u"PsvCombinedScreen"_qs};
+    return screens;
+}
+
 bool temperatureRule(const QString &fault)
 {
     return fault.contains(u"absolute zero") || fault.contains(u"below 0 K") || fault.contains(u"signed zero");
@@ -181,6 +191,7 @@ public:
         , m_converter(convertsSignedValues().contains(screen))
         , m_signedCurrents(signedCurrentsByDesign().contains(screen))
         , m_signedFlows(signedFlowsByDesign().contains(screen))
+        , m_verdictsByValue(verdictsByValue().contains(screen))
     {}
 
     QStringList run()
@@ -380,7 +391,7 @@ private:
         }
         bool refused = false;
         for (const ui::NumberField *f : m_page->findChildren<ui::NumberField *>())
-            refused = refused || (f->isVisibleTo(m_page) && f->hasError());
+            refused = refused || (!m_verdictsByValue && f->isVisibleTo(m_page) && f->hasError());
         static const bool dump = qEnvironmentVariableIsSet("WALK_DUMP");
         const QList<Shown> shown = shownTexts();
         // A value that is not finite gives no verdict either.
@@ -415,6 +426,7 @@ private:
     const bool m_converter;
     const bool m_signedCurrents;
     const bool m_signedFlows;
+    const bool m_verdictsByValue;
     QPointer<ui::ToolScreen> m_page;
     QSet<const ui::NumberField *> m_walked;
     QSet<const ui::DropDown *> m_chosen;
