@@ -10,6 +10,7 @@
 #include "ui/controls/icon_button.h"
 #include "ui/layout/page_parts.h"
 #include "ui/page/result_row.h"
+#include "ui/page/result_value.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
 
@@ -462,9 +463,11 @@ void UnitConverterScreen::editStdCondition(ui::NumberField *field, double *targe
     const auto value = core::parseUnitValue(text);
     if (!value)
         return;
-    // No gas below absolute zero or at a negative absolute pressure.
-    const core::FieldRule rule = target == &m_stdTempC ? core::FieldRule::atLeast(-273.15, u"°C"_qs)
-                                                       : core::FieldRule::notNegative();
+    // No gas at or below absolute zero or at an absolute pressure of zero or below: the molar
+    // volume divides by the temperature, the actual flow by the pressure.
+    const core::FieldRule rule = target == &m_stdTempC
+                                     ? core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)
+                                     : core::FieldRule::positive();
     if (field->checkRule(value, rule))
         *target = *value;
     recalc();
@@ -564,8 +567,13 @@ void UnitConverterScreen::showResults()
 {
     const auto units = getUnitsForCategory();
     const core::UnitDef *target = core::unitOrFirst(units, m_toKey);
-    m_resultText->setText(m_result && target ? core::formatUnitValue(*m_result) + u' ' + target->key()
-                                             : AppLocalizations::of().unit_msg_7());
+    const AppLocalizations &l10n = AppLocalizations::of();
+    // A conversion past the largest number reads as the dash with its word, without a unit.
+    if (m_result && target && !std::isfinite(*m_result))
+        m_resultText->setText(ui::tooLargeResult(l10n));
+    else
+        m_resultText->setText(m_result && target ? core::formatUnitValue(*m_result) + u' ' + target->key()
+                                                 : l10n.unit_msg_7());
 
     m_allCard->setVisible(m_allResults.has_value());
     if (!m_allResults)
@@ -580,14 +588,22 @@ void UnitConverterScreen::showResults()
         m_allCard->contentLayout()->addWidget(row);
         m_rows.append(row);
     }
-    for (size_t i = 0; i < results.size(); ++i)
-        m_rows[qsizetype(i)]->set(results[i].label, core::formatUnitValue(results[i].value), results[i].unit.key());
+    for (size_t i = 0; i < results.size(); ++i) {
+        const UnitResult &r = results[i];
+        if (std::isfinite(r.value))
+            m_rows[qsizetype(i)]->set(r.label, core::formatUnitValue(r.value), r.unit.key());
+        else
+            m_rows[qsizetype(i)]->set(r.label, ui::tooLargeResult(l10n));
+    }
 }
 
 void UnitConverterScreen::recalc()
 {
     const auto units = getUnitsForCategory();
     std::optional<double> value = units.empty() ? std::nullopt : core::parseUnitValue(m_input);
+    // "NaN", "Infinity" and an overflow such as 1e400 are no value: read as unreadable text.
+    if (value && !std::isfinite(*value))
+        value.reset();
     const core::UnitDef *from = core::unitOrFirst(units, m_fromKey);
     // A temperature below absolute zero has no value in any scale.
     if (from && from->scale() != core::UnitDef::Scale::Linear)

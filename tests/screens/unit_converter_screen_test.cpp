@@ -10,6 +10,7 @@
 #include "ui/fields/drop_down.h"
 #include "ui/controls/icon_button.h"
 #include "ui/page/result_row.h"
+#include "support/result_rules.h"
 #include "ui/fields/text_field.h"
 
 #include <QAbstractButton>
@@ -192,10 +193,11 @@ TEST_F(UnitConverterScreenTest, ReadsAndShowsTheValue)
         {u" 2.5 "_qs, u"2.5 Pa"_qs},
         {u"-3.25"_qs, u"-3.25 Pa"_qs},
         {u"-0"_qs, u"0 Pa"_qs},
-        {u"NaN"_qs, u"NaN Pa"_qs},
-        {u"Infinity"_qs, u"Infinity Pa"_qs},
-        {u"-Infinity"_qs, u"-Infinity Pa"_qs},
-        {u"1e400"_qs, u"Infinity Pa"_qs},
+        // Not finite: no value.
+        {u"NaN"_qs, {}},
+        {u"Infinity"_qs, {}},
+        {u"-Infinity"_qs, {}},
+        {u"1e400"_qs, {}},
         {u"1234567"_qs, u"1.234567e+6 Pa"_qs},
         {u"999999.9999999"_qs, u"1000000 Pa"_qs},
         {u"1000000"_qs, u"1.000000e+6 Pa"_qs},
@@ -333,12 +335,12 @@ TEST_F(UnitConverterScreenTest, StandardConditions)
     pick("presetMenu", u"US-SCF (60\u00B0F, 1 atm)"_qs);
     EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"15.556"_qs);
 
-    // A typed value stays as typed while it is edited and counts at once.
+    // A typed value stays as typed while it is edited and counts at once; a pressure of 0,
+    // which the actual flow divides by, is refused and leaves no result.
     type(u"P (kPa)"_qs, u"0"_qs);
     EXPECT_EQ(edit(u"P (kPa)"_qs)->text(), u"0"_qs);
-    EXPECT_EQ(result(), u"NaN Nm\u00B3/h"_qs);
-    for (const QString &value : rowValues())
-        EXPECT_TRUE(value.startsWith(u"NaN "_qs)) << value.toStdString();
+    EXPECT_EQ(result(), u"Invalid value"_qs);
+    EXPECT_TRUE(rows().isEmpty());
     type(u"P (kPa)"_qs, u"250,5"_qs);
     QTest::keyClick(edit(u"P (kPa)"_qs), Qt::Key_Return);
     settle();
@@ -346,13 +348,21 @@ TEST_F(UnitConverterScreenTest, StandardConditions)
     EXPECT_EQ(result(), u"3600 Nm\u00B3/h"_qs);
     EXPECT_EQ(menu("presetMenu")->currentText(), u"US-SCF (60\u00B0F, 1 atm)"_qs);
 
-    // An unreadable value changes nothing.
+    // Absolute zero, which the molar volume divides by, is refused; an unreadable value after
+    // it changes nothing: the refusal stands with the text typed.
     type(u"T (\u00B0C)"_qs, u"-273.15"_qs);
-    EXPECT_EQ(result(), u"NaN Nm\u00B3/h"_qs);
+    EXPECT_EQ(result(), u"Invalid value"_qs);
     type(u"T (\u00B0C)"_qs, u"abc"_qs);
     QTest::keyClick(edit(u"T (\u00B0C)"_qs), Qt::Key_Return);
     settle();
-    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"-273.150"_qs);
+    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"abc"_qs);
+    EXPECT_EQ(result(), u"Invalid value"_qs);
+    // An unreadable value alone changes nothing either.
+    type(u"T (\u00B0C)"_qs, u"20"_qs);
+    type(u"T (\u00B0C)"_qs, u"abc"_qs);
+    QTest::keyClick(edit(u"T (\u00B0C)"_qs), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"20.000"_qs);
 
     // Choosing the preset already shown restores its conditions.
     pick("presetMenu", u"US-SCF (60\u00B0F, 1 atm)"_qs);
@@ -489,19 +499,86 @@ TEST_F(UnitConverterScreenTest, BelowAbsoluteZeroIsRefusedUnderItsField)
     QTest::keyClick(edit(u"T (°C)"_qs), Qt::Key_Return);
     settle();
     EXPECT_EQ(edit(u"T (°C)"_qs)->text(), u"-300"_qs);
-    EXPECT_EQ(errorOf(u"T (°C)"_qs), u"Must be at least -273.15 °C."_qs);
+    EXPECT_EQ(errorOf(u"T (°C)"_qs), u"Must be above absolute zero (-273.15 °C)."_qs);
     EXPECT_EQ(result(), u"Invalid value"_qs);
     localizationController().setLocale(Locale(u"de"_qs));
     settle();
-    EXPECT_EQ(errorOf(u"T (°C)"_qs), u"Muss mindestens -273.15 °C betragen."_qs);
+    EXPECT_EQ(errorOf(u"T (°C)"_qs), u"Muss über dem absoluten Nullpunkt (-273.15 °C) liegen."_qs);
     localizationController().setLocale(Locale(u"en"_qs));
     settle();
     type(u"T (°C)"_qs, u"0"_qs);
     EXPECT_EQ(errorOf(u"T (°C)"_qs), QString());
     type(u"P (kPa)"_qs, u"-1"_qs);
-    EXPECT_EQ(errorOf(u"P (kPa)"_qs), u"Must not be negative."_qs);
+    EXPECT_EQ(errorOf(u"P (kPa)"_qs), u"Must be greater than zero."_qs);
     EXPECT_EQ(result(), u"Invalid value"_qs);
     type(u"P (kPa)"_qs, u"101.325"_qs);
     EXPECT_EQ(errorOf(u"P (kPa)"_qs), QString());
     EXPECT_NE(result(), u"Invalid value"_qs);
+}
+
+// The standard conditions refuse the bounds the gas-flow formula divides by (absolute zero, a
+// pressure of 0) and values that are not finite, and take the values just inside them; a value
+// that is not finite is unreadable; a conversion past the largest number reads as the dash with
+// its word. Nothing reads "NaN" or "Infinity".
+TEST_F(UnitConverterScreenTest, StandardConditionsAndValuesThatAreNotFinite)
+{
+    const auto errorOf = [this](const QString &name) {
+        return qobject_cast<ui::TextField *>(edit(name)->parentWidget())->errorText();
+    };
+    const QString temperature = u"T (°C)"_qs;
+    const QString pressure = u"P (kPa)"_qs;
+    const QString tooLarge = u"— (too large to compute)"_qs;
+    const struct
+    {
+        const char16_t *field;
+        const char16_t *typed;
+        const char16_t *error; // empty: taken
+        bool results;
+    } cases[] = {
+        {u"T (°C)", u"-273.15", u"Must be above absolute zero (-273.15 °C).", false},
+        {u"T (°C)", u"-273.1500", u"Must be above absolute zero (-273.15 °C).", false},
+        {u"T (°C)", u"-1e400", u"Must be above absolute zero (-273.15 °C).", false},
+        {u"T (°C)", u"Infinity", u"Must be a valid number.", false},
+        {u"T (°C)", u"NaN", u"Must be a valid number.", false},
+        {u"T (°C)", u"-273.149", u"", true},
+        {u"P (kPa)", u"0", u"Must be greater than zero.", false},
+        {u"P (kPa)", u"-0", u"Must be greater than zero.", false},
+        {u"P (kPa)", u"1e400", u"Must be a valid number.", false},
+        {u"P (kPa)", u"-Infinity", u"Must be greater than zero.", false},
+        {u"P (kPa)", u"0.001", u"", true},
+    };
+    pick("categoryMenu", u"gas_flow"_qs);
+    type(u"Value"_qs, u"1"_qs);
+    for (const auto &c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        SCOPED_TRACE(qPrintable(field + u' ' + QString::fromUtf16(c.typed)));
+        type(temperature, u"0"_qs);
+        type(pressure, u"101.325"_qs);
+        type(field, QString::fromUtf16(c.typed));
+        EXPECT_EQ(errorOf(field), QString::fromUtf16(c.error));
+        EXPECT_EQ(result() != u"Invalid value"_qs, c.results) << result().toStdString();
+        EXPECT_EQ(!rows().isEmpty(), c.results);
+        for (const QString &line : rows() + QStringList{result()})
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+    }
+    type(temperature, u"0"_qs);
+    type(pressure, u"101.325"_qs);
+
+    // The value itself: not finite, it is unreadable in every category.
+    for (const char16_t *typed : {u"NaN", u"Infinity", u"-Infinity", u"1e400", u"-1e400"}) {
+        for (const auto &[category, from, to] : {std::tuple{u"pressure"_qs, u"Pa"_qs, u"bar"_qs},
+                                                 {u"temp"_qs, u"°C"_qs, u"K"_qs}, {u"gas_flow"_qs, u"Nm³/h"_qs,
+                                                                                  u"Nm³/s"_qs}}) {
+            convert(category, from, to, QString::fromUtf16(typed));
+            EXPECT_EQ(result(), u"Invalid value"_qs) << category.toStdString();
+            EXPECT_TRUE(rows().isEmpty()) << category.toStdString();
+        }
+    }
+    // A conversion past the largest number.
+    convert(u"length"_qs, u"km"_qs, u"mm"_qs, u"1e305"_qs);
+    EXPECT_EQ(result(), tooLarge);
+    EXPECT_TRUE(rowValues().contains(tooLarge + u' ')) << rows().join(u'\n').toStdString();
+    EXPECT_TRUE(rowValues().contains(u"1.000000e+305 km"_qs)) << rows().join(u'\n').toStdString();
+    for (const QString &line : rows() + QStringList{result()})
+        EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
 }

@@ -49,7 +49,9 @@ std::optional<QString> startValue(const QString &module, const QString &fieldKey
 // The text of a field; nothing when the sheet has no field of this key.
 using Inputs = std::function<std::optional<QString>(const QString &fieldKey)>;
 
-// The result text of a module.
-QString calculate(const QString &module, const Inputs &inputs, const Texts &text);
+// The result text of a module. A text that is not a finite number reads as not a number (the
+// form refuses it first); a result finite inputs cannot give finitely (an overflow, a division
+// by zero) reads `tooLarge`, never "NaN" or "Infinity".
+QString calculate(const QString &module, const Inputs &inputs, const Texts &text, const QString &tooLarge);
 
 } // namespace analyzer

@@ -16,6 +16,7 @@
 #include "ui/frame/snack_bar.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
@@ -275,10 +276,12 @@ void AnalyzerCalibrationScreen::calculate()
     for (const analyzer::FieldDef &def : m_fieldDefs) {
         ui::NumberField *f = field(def.key);
         ok = calibration_sheet::checkNumber(f, !analyzer::mayStayBlank(def.key), message) && ok;
-        // No temperature lies below absolute zero: said under its field, with no result.
+        // No temperature lies at or below absolute zero (the Nernst slope and the zirconia
+        // cell divide by the absolute temperature): said under its field, with no result. A
+        // value that is not finite has the sheet's own message above.
         const std::optional<double> value = calibration::readNumber(f->text());
         if (def.unit == u"°C" && value && std::isfinite(*value)
-            && !f->checkRule(value, core::FieldRule::atLeast(-273.15, def.unit)))
+            && !f->checkRule(value, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)))
             ok = false;
         else
             f->clearRule();
@@ -296,7 +299,7 @@ void AnalyzerCalibrationScreen::calculate()
             return f->text();
         return std::nullopt;
     };
-    m_result = analyzer::calculate(m_module, inputs, catalogueText);
+    m_result = analyzer::calculate(m_module, inputs, catalogueText, ui::tooLargeResult(AppLocalizations::of()));
     showResult();
 }
 

@@ -8,12 +8,15 @@
 
 #include <QPushButton>
 
+#include <cmath>
+
 namespace calibration_sheet {
 
 bool checkNumber(ui::TextField *field, bool required, const QString &message)
 {
     const QString text = field->text();
-    const bool valid = (!required && text.trimmed().isEmpty()) || calibration::readNumber(text).has_value();
+    const std::optional<double> value = calibration::readNumber(text);
+    const bool valid = (!required && text.trimmed().isEmpty()) || (value && std::isfinite(*value));
     field->setErrorText(valid ? QString() : message);
     return valid;
 }

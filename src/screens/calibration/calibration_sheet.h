@@ -19,8 +19,9 @@ class TextField;
 namespace calibration_sheet {
 
 // The check of a field when Calculate is pressed: a required field, and an optional one that
-// holds more than blanks, must read as a number (a comma read as the point); otherwise the field
-// shows the message under it. Returns whether the field passed.
+// holds more than blanks, must read as a finite number (a comma read as the point; not "NaN",
+// "Infinity" or "1e400"); otherwise the field shows the message under it. Returns whether the
+// field passed.
 bool checkNumber(ui::TextField *field, bool required, const QString &message);
 
 // A field's label, the hint inside the empty field and the help text under it.

@@ -3,8 +3,6 @@
 #include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
 
-using core::fixedOrNaN;
-
 namespace ph_calibration {
 
 Result calculate(double e4, double e7, double e10, double t)
@@ -17,6 +15,7 @@ Result calculate(double e4, double e7, double e10, double t)
     r.offset = e7;
     r.b = e7 - 7 * r.slope;
     if (!std::isnan(e10)) {
+        r.hasThreePoints = true;
         const double sx = 21, sxx = 165;
         const double sy = e4 + e7 + e10;
         const double sxy = 4 * e4 + 7 * e7 + 10 * e10;
@@ -34,23 +33,32 @@ Result calculate(double e4, double e7, double e10, double t)
 
 QString resultText(const Result &r, const Texts &t)
 {
-    const auto f = fixedOrNaN;
+    // A value finite readings cannot give finitely (an overflow, the pH error of a zero slope)
+    // reads as the dash with its word, and so does the unit or sign that would follow it.
+    const auto f = [&t](double v, int decimals, QStringView unit = {}) {
+        return std::isfinite(v) ? core::toFixed(v, decimals) + unit.toString() : t.tooLarge;
+    };
+    const auto percent = [&t](double v) { return std::isfinite(v) ? u'%' + core::toFixed(v, 1) : t.tooLarge; };
     QString s;
     s += u"**"_qs + t.title + u"**\n\n"_qs;
-    s += u"— **"_qs + t.nernst + u" @ "_qs + f(r.t, 1) + u"°C**: "_qs + f(r.ideal, 2) + u" mV/pH\n"_qs;
-    s += u"— **"_qs + t.measured + u"**: "_qs + f(r.slope, 2) + u" mV/pH   ("_qs + t.efficiency + u" ≈ %"_qs
-         + f(r.eff, 1) + u")\n"_qs;
-    s += u"— **"_qs + t.offset + u"**: "_qs + f(r.offset, 2) + u" mV\n"_qs;
-    s += u"— **"_qs + t.model + u"**: mV ≈ "_qs + f(r.slope, 3) + u" · pH "_qs + (r.b >= 0 ? u"+ "_qs : u"- "_qs)
-         + f(std::abs(r.b), 3) + u"\n\n"_qs;
+    s += u"— **"_qs + t.nernst + u" @ "_qs + f(r.t, 1) + u"°C**: "_qs + f(r.ideal, 2, u" mV/pH") + u'\n';
+    s += u"— **"_qs + t.measured + u"**: "_qs + f(r.slope, 2, u" mV/pH") + u"   ("_qs + t.efficiency + u" ≈ "_qs
+         + percent(r.eff) + u")\n"_qs;
+    s += u"— **"_qs + t.offset + u"**: "_qs + f(r.offset, 2, u" mV") + u'\n';
+    s += u"— **"_qs + t.model + u"**: "_qs
+         + (core::allFinite({r.slope, r.b})
+                ? u"mV ≈ "_qs + f(r.slope, 3) + u" · pH "_qs + (r.b >= 0 ? u"+ "_qs : u"- "_qs) + f(std::abs(r.b), 3)
+                : t.tooLarge)
+         + u"\n\n"_qs;
     s += u"**"_qs + t.compensation + u"**\n"_qs;
-    s += u"— "_qs + t.ideal25 + u": "_qs + f(kIdealAt25, 2) + u" mV/pH\n"_qs;
-    s += u"— "_qs + t.normalized + u": "_qs + f(r.slope25, 2) + u" mV/pH  ("_qs + t.efficiency + u"@25°C ≈ %"_qs
-         + f(r.eff25, 1) + u")\n\n"_qs;
-    if (!std::isnan(r.a3)) {
+    s += u"— "_qs + t.ideal25 + u": "_qs + f(kIdealAt25, 2, u" mV/pH") + u'\n';
+    s += u"— "_qs + t.normalized + u": "_qs + f(r.slope25, 2, u" mV/pH") + u"  ("_qs + t.efficiency
+         + u"@25°C ≈ "_qs + percent(r.eff25) + u")\n\n"_qs;
+    if (r.hasThreePoints) {
         s += u"**"_qs + t.threePoint + u"**\n"_qs;
-        s += u"— a₃ = "_qs + f(r.a3, 3) + u" mV/pH,  b₃ = "_qs + f(r.b3, 3) + u" mV\n"_qs;
-        s += u"— "_qs + t.linearity + u": "_qs + f(r.err, 2) + u" mV  (≈ "_qs + f(r.errPh, 3) + u" pH)\n"_qs;
+        s += u"— a₃ = "_qs + f(r.a3, 3, u" mV/pH") + u",  b₃ = "_qs + f(r.b3, 3, u" mV") + u'\n';
+        s += u"— "_qs + t.linearity + u": "_qs + f(r.err, 2, u" mV") + u"  (≈ "_qs + f(r.errPh, 3, u" pH")
+             + u")\n"_qs;
     }
     return s;
 }

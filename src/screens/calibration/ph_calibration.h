@@ -29,6 +29,8 @@ struct Result
     double b3 = std::numeric_limits<double>::quiet_NaN();
     double err = std::numeric_limits<double>::quiet_NaN();
     double errPh = std::numeric_limits<double>::quiet_NaN();
+    // With a pH 10 reading (its fit may still overflow).
+    bool hasThreePoints = false;
 };
 
 // e10 not a number: no three-point fit. The caller checks e4, e7 and t first.
@@ -39,6 +41,8 @@ struct Texts
 {
     QString title, nernst, measured, offset, model, compensation, ideal25, normalized, threePoint, linearity,
         efficiency;
+    // In place of a value finite readings cannot give finitely, its unit and sign.
+    QString tooLarge;
 };
 
 // The result text, every line ended by a line feed.

@@ -13,6 +13,7 @@
 #include "ui/page/result_text_card.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
@@ -98,11 +99,11 @@ bool PhCalibrationScreen::validate()
     ok = calibration_sheet::checkNumber(m_ph7, true, message) && ok;
     ok = calibration_sheet::checkNumber(m_ph10, false, message) && ok;
     ok = calibration_sheet::checkNumber(m_temp, true, message) && ok;
-    // The slope's temperature is an absolute one: none lies below absolute zero (at it, the
-    // divisions give NaN).
+    // The slope's temperature is an absolute one, and the efficiencies divide by it: it lies
+    // above absolute zero. A text that is not a finite number has the sheet's own message.
     const auto t = calibration::readNumber(m_temp->text());
     ok = (m_temp->checkRule(t && std::isfinite(*t) ? t : std::nullopt,
-                            core::FieldRule::atLeast(-273.15, u"°C"_qs))
+                            core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
           || !t || !std::isfinite(*t))
          && ok;
     return ok;
@@ -126,7 +127,7 @@ void PhCalibrationScreen::calc()
     } else {
         const ph_calibration::Texts texts{l.ph_msg_18(), l.ph_msg_19(), l.ph_msg_20(), l.ph_msg_21(),
                                           l.ph_msg_22(), l.ph_msg_23(), l.ph_msg_24(), l.ph_msg_25(),
-                                          l.ph_msg_26(), l.ph_msg_27(), l.ph_msg_29()};
+                                          l.ph_msg_26(), l.ph_msg_27(), l.ph_msg_29(), ui::tooLargeResult(l)};
         m_result = ph_calibration::resultText(ph_calibration::calculate(e4, e7, e10, t), texts);
     }
     m_resultCard->setText(m_result);

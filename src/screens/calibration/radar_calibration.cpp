@@ -38,10 +38,17 @@ namespace {
 
 using calibration::readNumber;
 
-// Missing or at most zero; not-a-number is neither.
+// Missing, not finite or at most zero: the field's own message.
 bool notPositive(const std::optional<double> &v)
 {
-    return !v || *v <= 0;
+    return !v || !std::isfinite(*v) || *v <= 0;
+}
+
+// A length that counts as 0 when missing; a value that is not finite is refused under its field
+// by the page, and leaves no table.
+double orZero(const QString &text)
+{
+    return readNumber(text).value_or(0);
 }
 
 constexpr int kPoints[] = {0, 25, 50, 75, 100};
@@ -59,11 +66,14 @@ Outcome nonContact(const Inputs &in)
     Outcome out;
     const std::optional<double> H = readNumber(in.tankHeight);
     const std::optional<double> d = readNumber(in.tankDiameter);
-    const double N = readNumber(in.nozzleLength).value_or(0);
-    const double O = readNumber(in.offset).value_or(0);
-    const double Zt = readNumber(in.deadZoneTop).value_or(0);
-    const double Zb = readNumber(in.deadZoneBottom).value_or(0);
+    const double N = orZero(in.nozzleLength);
+    const double O = orZero(in.offset);
+    const double Zt = orZero(in.deadZoneTop);
+    const double Zb = orZero(in.deadZoneBottom);
     const QString &vessel = in.vesselType;
+    // The vertical cylinder's diameter is optional: not finite, it is refused, not left out.
+    if (!core::allFinite({N, O, Zt, Zb}) || (vessel == u"radar_vessel_1" && d && !std::isfinite(*d)))
+        return failed(Message::None);
     std::optional<double> W, Lp, S;
     if (vessel == u"radar_vessel_3") {
         W = readNumber(in.prismWidth);
@@ -115,9 +125,11 @@ Outcome guidedWave(const Inputs &in)
     Outcome out;
     out.guidedWave = true;
     const std::optional<double> P = readNumber(in.probeLength);
-    const double Zt = readNumber(in.deadZoneTop).value_or(0);
-    const double Zb = readNumber(in.deadZoneBottom).value_or(0);
-    const double O = readNumber(in.offset).value_or(0);
+    const double Zt = orZero(in.deadZoneTop);
+    const double Zb = orZero(in.deadZoneBottom);
+    const double O = orZero(in.offset);
+    if (!core::allFinite({Zt, Zb, O}))
+        return failed(Message::None);
     if (notPositive(P)) {
         out.result = Message::ProbeLength;
         return out;
@@ -130,7 +142,7 @@ Outcome guidedWave(const Inputs &in)
         const std::optional<double> upper = readNumber(in.upperDielectric);
         const std::optional<double> lower = readNumber(in.lowerDielectric);
         // A value that is not finite gives no judgement of the difference.
-        if (notPositive(upper) || notPositive(lower) || !std::isfinite(*upper) || !std::isfinite(*lower)) {
+        if (notPositive(upper) || notPositive(lower)) {
             out.warning = Message::Dielectrics;
             return out;
         }
@@ -160,6 +172,17 @@ Outcome guidedWave(const Inputs &in)
 
 } // namespace
 
+bool Outcome::levelsFinite() const
+{
+    const bool rowsFinite = std::all_of(rows.begin(), rows.end(), [](const Row &r) { return std::isfinite(r.level); });
+    return rowsFinite && core::allFinite({used.range, used.tankHeight, used.probe});
+}
+
+bool Outcome::volumesFinite() const
+{
+    return std::all_of(rows.begin(), rows.end(), [](const Row &r) { return !r.volume || std::isfinite(*r.volume); });
+}
+
 Outcome calculate(const Inputs &in)
 {
     return isGuidedWave(in.measType) ? guidedWave(in) : nonContact(in);
@@ -167,8 +190,11 @@ Outcome calculate(const Inputs &in)
 
 QStringList cells(const Row &row)
 {
-    return {QString::number(row.percent), core::toFixed(row.level, 1), core::toFixed(row.mA, 2),
-            row.volume ? core::toFixed(*row.volume, 3) : u"-"_qs};
+    // A volume too large to compute has the long dash; the page says why below the table.
+    const QString volume = !row.volume                   ? u"-"_qs
+                           : std::isfinite(*row.volume) ? core::toFixed(*row.volume, 3)
+                                                         : core::kLongDash.toString();
+    return {QString::number(row.percent), core::toFixed(row.level, 1), core::toFixed(row.mA, 2), volume};
 }
 
 } // namespace radar

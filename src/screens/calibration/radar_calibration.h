@@ -66,14 +66,23 @@ struct Outcome
     std::optional<double> maxUpperThickness; // mm, GWR interface
     bool guidedWave = false;
     Used used; // valid with rows
+
+    // Whether every level and the range are finite (lengths near the largest double may add up
+    // past it); without them there is no table.
+    bool levelsFinite() const;
+    // Whether every volume given is finite (a diameter of 1e200 mm squares past the largest).
+    bool volumesFinite() const;
 };
 
 bool isGuidedWave(const QString &measType);
 
+// A nozzle length, offset, dead zone or vertical cylinder diameter that is not finite gives no
+// table and no message: the page refuses it under its field. The required lengths and the
+// permittivities, not finite, take their own messages as missing ones.
 Outcome calculate(const Inputs &inputs);
 
-// A row's cells: the percent, the level with 1 decimal, the current with 2, the volume with 3
-// or "-".
+// A row's cells: the percent, the level with 1 decimal, the current with 2, the volume with 3,
+// "-" without one, the long dash where it is too large to compute.
 QStringList cells(const Row &row);
 
 } // namespace radar

@@ -2,8 +2,10 @@
 
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
+#include "screens/calibration/calibration_numbers.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "ui/page/action_row.h"
+#include "ui/page/result_value.h"
 #include "ui/frame/app_bar.h"
 #include "ui/layout/card.h"
 #include "ui/fields/drop_down.h"
@@ -17,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace radar;
 
@@ -54,6 +58,13 @@ QString messageText(Message m, const AppLocalizations &l)
 QString mm(double v)
 {
     return core::toFixed(v, 1);
+}
+
+// A length the sheet computed, with its unit, or the dash with its word where it passes the
+// largest number.
+QString computedMm(double v, int decimals, const AppLocalizations &l)
+{
+    return std::isfinite(v) ? core::toFixed(v, decimals) + u" mm"_qs : ui::tooLargeResult(l);
 }
 
 QStringList labels(const QStringList &keys, const AppLocalizations &l10n)
@@ -220,28 +231,51 @@ QString RadarCalibrationScreen::summary(const Outcome &o, const AppLocalizations
     const Used &u = o.used;
     const QString deadZones = l.radar_msg_14() + u'/' + l.radar_msg_16() + u": "_qs + mm(u.deadTop) + u" / "_qs
                               + mm(u.deadBottom) + u" mm\n"_qs;
-    const QString range = l.radar_msg_45() + u": "_qs + mm(u.range) + u" mm\n"_qs;
+    const QString range = l.radar_msg_45() + u": "_qs + computedMm(u.range, 1, l) + u'\n';
     const QString type = l.radar_msg_42() + u": "_qs + locStr(m_measType, l) + u'\n';
     if (!o.guidedWave)
         return type + l.radar_msg_43() + u": "_qs + locStr(m_vesselType, l) + u'\n' + l.radar_msg_44() + u": "_qs
                + locStr(m_nozzleType, l) + u'\n' + l.radar_msg_4() + u": "_qs + mm(u.tankHeight) + u" mm\n"_qs
                + l.radar_msg_10() + u": "_qs + mm(u.nozzle) + u" mm\n"_qs + l.radar_msg_12() + u": "_qs
-               + mm(u.offset) + u" mm\n"_qs + deadZones + range;
+               + mm(u.offset) + u" mm\n"_qs + deadZones + range
+               + (o.volumesFinite() ? QString() : l.radar_msg_31() + u": "_qs + ui::tooLargeResult(l) + u'\n');
     QString text = type + l.radar_msg_18() + u": "_qs + mm(u.probe) + u" mm\n"_qs + l.radar_msg_12() + u": "_qs
                    + mm(u.offset) + u" mm\n"_qs + deadZones + range;
     if (m_measType == u"radar_meas_3" && o.maxUpperThickness)
-        text += l.radar_msg_46() + u": "_qs + core::toFixed(*o.maxUpperThickness, 0) + u" mm\n"_qs;
+        text += l.radar_msg_46() + u": "_qs + computedMm(*o.maxUpperThickness, 0, l) + u'\n';
     return text;
 }
 
 void RadarCalibrationScreen::calculate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    const Outcome o = radar::calculate(inputs());
+    // The lengths that count as 0 when empty take no value that is not finite: refused under
+    // the field, with no table and no message of the sheet's.
+    const bool nonContact = !isGuidedWave(m_measType);
+    QList<ui::NumberField *> zeroWhenEmpty{m_offsetCtrl, m_deadZoneTopCtrl, m_deadZoneBottomCtrl};
+    if (nonContact)
+        zeroWhenEmpty << m_nozzleLengthCtrl;
+    if (nonContact && m_vesselType == u"radar_vessel_1")
+        zeroWhenEmpty << m_tankDiameterCtrl;
+    for (ui::NumberField *field : {m_tankDiameterCtrl, m_nozzleLengthCtrl, m_offsetCtrl, m_deadZoneTopCtrl,
+                                   m_deadZoneBottomCtrl}) {
+        if (zeroWhenEmpty.contains(field))
+            field->checkRule(calibration::readNumber(field->text()), core::FieldRule::finite());
+        else
+            field->clearRule();
+    }
+    Outcome o = radar::calculate(inputs());
+    // Lengths that add up past the largest number: the summary says so, with no table.
+    const bool levelsFinite = o.levelsFinite();
+    if (!levelsFinite)
+        o.rows.clear();
     m_tableRows = o.rows;
     m_maxUpperThickness = o.rows.empty() ? std::nullopt : o.maxUpperThickness;
     m_warningText = messageText(o.warning, l10n);
-    m_resultText = o.rows.empty() ? messageText(o.result, l10n) : summary(o, l10n);
+    if (levelsFinite)
+        m_resultText = o.rows.empty() ? messageText(o.result, l10n) : summary(o, l10n);
+    else
+        m_resultText = summary(o, l10n) + l10n.radar_msg_28() + u": "_qs + ui::tooLargeResult(l10n) + u'\n';
     refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/layout/page_parts.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>
@@ -91,30 +92,30 @@ void CableCompensationCalculatorScreen::calculate()
     in.temperature = m_tempCtrl->text();
     in.currentMa = m_currentCtrl->text();
     in.customResistivity = m_customCtrl->text();
-    // No temperature lies below absolute zero: said under the field, with no result.
+    // No temperature lies below absolute zero, and none is NaN or an infinity: said under the
+    // field, with no result.
     const auto t = core::parseDecimalComma(m_tempCtrl->text().trimmed());
-    if (!m_tempCtrl->checkRule(t && std::isfinite(*t) ? t : std::nullopt,
-                               core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+    if (!m_tempCtrl->checkRule(t, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
         && m_tempCtrl->ruleRefused()) {
         setResult(QString());
         return;
     }
     // Nor one where the linear model's factor, and with it the resistance, is no longer positive.
-    if (!m_tempCtrl->checkRule(t && std::isfinite(*t) ? t : std::nullopt,
-                               core::FieldRule::above(cable_compensation::lowestTemperature(m_material), u"°C"_qs))
+    if (!m_tempCtrl->checkRule(t, core::FieldRule::above(cable_compensation::lowestTemperature(m_material), u"°C"_qs))
         && m_tempCtrl->ruleRefused()) {
         setResult(QString());
         return;
     }
-    // A length, a cross-section and a resistivity are greater than zero: each refused under its field.
+    // A length, a cross-section and a resistivity are greater than zero, and a current given is a
+    // finite number: each refused under its field.
     bool refused = false;
-    for (ui::NumberField *field : {m_lengthCtrl, m_areaCtrl, m_customCtrl}) {
+    for (ui::NumberField *field : {m_lengthCtrl, m_areaCtrl, m_customCtrl, m_currentCtrl}) {
         if (field == m_customCtrl && m_material != cable_compensation::Material::Custom) {
             field->clearRule();
             continue;
         }
         const auto v = core::parseDecimalComma(field->text().trimmed());
-        field->checkRule(v, core::FieldRule::positive());
+        field->checkRule(v, field == m_currentCtrl ? core::FieldRule::finite() : core::FieldRule::positive());
         refused = refused || field->ruleRefused();
     }
     if (refused) {
@@ -127,10 +128,14 @@ void CableCompensationCalculatorScreen::calculate()
         setResult(l10n.cable_msg_11());
         return;
     }
-    QString text = l10n.cable_msg_12() + u": "_qs + core::toFixed(out.r20, 4) + u" Ω\n"_qs + l10n.cable_msg_13()
-                   + u": "_qs + core::toFixed(out.rt, 4) + u" Ω\n"_qs;
+    // A loop long and thin enough to pass the largest number: the dash with its word.
+    const auto value = [&l10n](double v, int decimals, QStringView unit) {
+        return std::isfinite(v) ? core::toFixed(v, decimals) + unit.toString() : ui::tooLargeResult(l10n);
+    };
+    QString text = l10n.cable_msg_12() + u": "_qs + value(out.r20, 4, u" Ω") + u'\n' + l10n.cable_msg_13() + u": "_qs
+                   + value(out.rt, 4, u" Ω") + u'\n';
     if (out.voltageDrop)
-        text += l10n.cable_msg_14() + u": "_qs + core::toFixed(*out.voltageDrop, 3) + u" V\n"_qs;
+        text += l10n.cable_msg_14() + u": "_qs + value(*out.voltageDrop, 3, u" V") + u'\n';
     setResult(text);
 }
 

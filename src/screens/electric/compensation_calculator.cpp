@@ -26,6 +26,17 @@ bool atLeast(double value, double bound)
 
 } // namespace
 
+core::FieldRule ruleOf(QString Inputs::*field)
+{
+    return field == &Inputs::vLine || field == &Inputs::freq ? core::FieldRule::positive() : core::FieldRule::finite();
+}
+
+bool refused(const Inputs &in, QString Inputs::*field)
+{
+    const std::optional<double> v = core::parseUnitValue(in.*field);
+    return v && !ruleOf(field).holds(*v);
+}
+
 const std::vector<double> &stdSizes()
 {
     static const std::vector<double> sizes{12.5, 25, 50, 75, 100};
@@ -251,6 +262,54 @@ QString stdSizesText()
     return parts.join(u", "_qs);
 }
 
+namespace {
+
+// What a refused field withholds: every figure computed from it.
+void withhold(const Inputs &in, Figures &f)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto is = [&in](QString Inputs::*field) { return refused(in, field); };
+    if (is(&Inputs::vLine)) {
+        f.v = f.capCurrent = f.selectionCurrent = f.ufPerPhase = nan;
+        f.capVoltage.reset();
+    }
+    if (is(&Inputs::freq))
+        f.f = f.ufPerPhase = f.tuningFreq = nan;
+    if (is(&Inputs::p) || is(&Inputs::cos1) || is(&Inputs::cos2))
+        f.requiredQc = nan;
+    if (is(&Inputs::cos1))
+        f.phi1Deg = nan;
+    if (is(&Inputs::cos2))
+        f.phi2Deg = nan;
+    if (is(&Inputs::pqP) || is(&Inputs::pqQ) || is(&Inputs::pqCos)) {
+        f.pq = {nan, nan, nan, nan, nan};
+        f.suggestedQc = f.netQ = nan;
+        f.pqWithheld = true;
+    }
+    if (is(&Inputs::curKvar))
+        f.capCurrent = f.selectionCurrent = nan;
+    if (is(&Inputs::selFactor))
+        f.selectionCurrent = nan;
+    if (is(&Inputs::ufKvar))
+        f.ufPerPhase = nan;
+    if (is(&Inputs::stepTotal) || is(&Inputs::stepCount) || is(&Inputs::minStep)) {
+        f.stepList.clear();
+        f.stepListTotal = nan;
+    }
+    if (is(&Inputs::stepTotal) || is(&Inputs::stepCount))
+        f.optim.reset();
+    if (is(&Inputs::stepCount))
+        f.stepLimit.reset();
+    if (is(&Inputs::detune))
+        f.tuningFreq = nan;
+    if (is(&Inputs::detune) || is(&Inputs::thdi) || is(&Inputs::thdv)) {
+        f.capVoltage.reset();
+        f.adviceWithheld = true;
+    }
+}
+
+} // namespace
+
 Figures compute(const Inputs &in, bool limitSuggestedQc)
 {
     Figures f;
@@ -295,6 +354,7 @@ Figures compute(const Inputs &in, bool limitSuggestedQc)
     f.tuningFreq = calcTuningFreq(f.f, p);
     f.capVoltage = recommendCapVoltage(f.v, thdi, thdv, p);
     f.advice = detuneAdvice(thdi, thdv, p);
+    withhold(in, f);
     return f;
 }
 

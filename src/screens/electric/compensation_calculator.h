@@ -3,6 +3,8 @@
 // Power-factor compensation: required capacitor power, P/Q analysis, capacitor current and
 // capacitance, stepped banks, the standard-capacitor optimiser, detuning and voltage class.
 
+#include "core/field_rule.h"
+
 #include <QString>
 
 #include <optional>
@@ -44,6 +46,14 @@ struct Inputs
     CapConnection conn = CapConnection::delta;
     StepScheme scheme = StepScheme::binary12248;
 };
+
+// The rule a field's number keeps where it is readable (an empty or unreadable text counts as
+// 0): the line voltage and the frequency above zero, since the current and the capacitance
+// divide by them; every other field a finite number.
+core::FieldRule ruleOf(QString Inputs::*field);
+// Whether the field's text is readable and breaks its rule; what is computed from it is
+// withheld.
+bool refused(const Inputs &in, QString Inputs::*field);
 
 // The standard capacitor sizes in kvar, ascending.
 const std::vector<double> &stdSizes();
@@ -139,6 +149,10 @@ struct Figures
     double tuningFreq = 0;
     std::optional<CapVoltage> capVoltage;
     DetuneAdvice advice;
+    // A refused field withholds what is computed from it: its figures are not a number, and
+    // these say that the natures and the advice are withheld too.
+    bool pqWithheld = false;
+    bool adviceWithheld = false;
 };
 // The report limits the suggested Qc to kReportQcLimit kvar; the page does not.
 inline constexpr double kReportQcLimit = 1e12;

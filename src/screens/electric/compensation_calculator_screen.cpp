@@ -6,6 +6,7 @@
 
 #include "core/decimal_text.h"
 #include "core/text_report.h"
+#include "core/units.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
@@ -40,6 +41,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace compensation;
 
@@ -605,7 +608,12 @@ void CompensationCalculatorScreen::recompute()
     if (!m_thdvCtrl || !m_adviceBox)
         return;
     const AppLocalizations &l = AppLocalizations::of();
-    const Figures f = compute(inputs());
+    const Inputs in = inputs();
+    // A readable value that breaks its field's rule (a frequency of -1, NaN, an infinity) is
+    // refused under the field; the figures computed from it show "-".
+    for (const auto &[field, member] : fieldsWithInputs())
+        field->checkRule(core::parseUnitValue(in.*member), ruleOf(member));
+    const Figures f = compute(in);
     const bool three = m_phase == PhaseMode::threePhase;
 
     m_connCaption->setVisible(three);
@@ -614,14 +622,14 @@ void CompensationCalculatorScreen::recompute()
     m_qcValue->setText(fmt(2, f.requiredQc) + u' ' + l.comp_kvar_unit());
     m_anglesLine->setText(l.comp_angles_line(fmt(1, f.phi1Deg), fmt(1, f.phi2Deg)));
 
-    m_qTypeValue->setText(l.comp_q_type_prefix(natureLabel(l, f.presentNature)));
+    m_qTypeValue->setText(l.comp_q_type_prefix(f.pqWithheld ? u"-"_qs : natureLabel(l, f.presentNature)));
     m_sCosLine->setText(l.comp_s_cos_line(fmt(2, f.pq.s), fmt(4, f.pq.cosMag)));
     m_targetQLine->setText(l.comp_target_q_line(fmt(2, f.pq.qTargetMag)));
     m_suggestedLine->setText(l.comp_suggested_qc_line(fmt(2, f.suggestedQc)));
-    m_netQLine->setText(l.comp_net_q_line(fmt(2, f.netQ), natureLabel(l, f.resultingNature)));
+    m_netQLine->setText(l.comp_net_q_line(fmt(2, f.netQ), f.pqWithheld ? u"-"_qs : natureLabel(l, f.resultingNature)));
     const bool capacitive = f.presentNature == ReactiveNature::capacitive;
-    m_pqBadBox->setVisible(capacitive);
-    m_pqSafeBox->setVisible(!capacitive);
+    m_pqBadBox->setVisible(!f.pqWithheld && capacitive);
+    m_pqSafeBox->setVisible(!f.pqWithheld && !capacitive);
 
     m_voltagePhaseLine->setText(l.comp_voltage_phase_line(fmt(0, f.v), three ? u"3"_qs : u"1"_qs));
     m_icValue->setText(fmt(2, f.capCurrent) + u" A"_qs);
@@ -630,7 +638,7 @@ void CompensationCalculatorScreen::recompute()
     m_connLine->setText(l.comp_conn_line(connText(l, m_conn)));
     m_vfLine->setText(l.comp_vf_line(fmt(0, f.v), fmt(0, f.f)));
     m_singlePhaseBox->setVisible(!three);
-    m_ufValue->setText(three ? fmt(1, f.ufPerPhase) + u" µF / faz"_qs : u"-"_qs);
+    m_ufValue->setText(three && std::isfinite(f.ufPerPhase) ? fmt(1, f.ufPerPhase) + u" µF / faz"_qs : u"-"_qs);
 
     m_stepListValue->setText(joinPlus(f.stepList, 2));
     m_stepTotalLine->setText(l.comp_steps_total_line(fmt(2, f.stepListTotal)));
@@ -643,6 +651,17 @@ void CompensationCalculatorScreen::recompute()
     m_tuningValue->setText(std::isfinite(f.tuningFreq) && f.tuningFreq > 0 ? fmt(1, f.tuningFreq) + u" Hz"_qs : u"-"_qs);
     m_capVoltageValue->setText(capVoltageText(l, f.capVoltage));
     m_adviceBox->setText(adviceText(l, f.advice));
+    m_adviceBox->setVisible(!f.adviceWithheld);
+}
+
+std::vector<std::pair<ui::NumberField *, QString Inputs::*>> CompensationCalculatorScreen::fieldsWithInputs() const
+{
+    return {{m_vLineCtrl, &Inputs::vLine},     {m_freqCtrl, &Inputs::freq},         {m_pCtrl, &Inputs::p},
+            {m_cos1Ctrl, &Inputs::cos1},       {m_cos2Ctrl, &Inputs::cos2},         {m_pqPCtrl, &Inputs::pqP},
+            {m_pqQCtrl, &Inputs::pqQ},         {m_pqCosCtrl, &Inputs::pqCos},       {m_curKvarCtrl, &Inputs::curKvar},
+            {m_selFactorCtrl, &Inputs::selFactor}, {m_ufKvarCtrl, &Inputs::ufKvar}, {m_stepTotalCtrl, &Inputs::stepTotal},
+            {m_stepCountCtrl, &Inputs::stepCount}, {m_minStepCtrl, &Inputs::minStep}, {m_detuneCtrl, &Inputs::detune},
+            {m_thdiCtrl, &Inputs::thdi},       {m_thdvCtrl, &Inputs::thdv}};
 }
 
 // ---- Report -------------------------------------------------------------------------------
@@ -666,11 +685,11 @@ QString CompensationCalculatorScreen::buildReport(const AppLocalizations &l) con
     r.blank();
     r.text(u"2) "_qs + l.comp_tab_p_q_target());
     r.text(u"P: "_qs + fmt(2, f.pq.p) + u" kW   Q: "_qs + fmt(2, f.pq.q) + u" kVAr"_qs);
-    r.text(l.comp_q_type_prefix(natureLabel(l, f.presentNature)));
+    r.text(l.comp_q_type_prefix(f.pqWithheld ? u"-"_qs : natureLabel(l, f.presentNature)));
     r.text(l.comp_s_cos_line(fmt(2, f.pq.s), fmt(4, f.pq.cosMag)));
     r.text(l.comp_target_q_line(fmt(2, f.pq.qTargetMag)));
     r.text(l.comp_suggested_qc_line(fmt(2, f.suggestedQc)));
-    r.text(l.comp_net_q_line(fmt(2, f.netQ), natureLabel(l, f.resultingNature)));
+    r.text(l.comp_net_q_line(fmt(2, f.netQ), f.pqWithheld ? u"-"_qs : natureLabel(l, f.resultingNature)));
     r.blank();
     r.text(u"3) "_qs + l.comp_tab_kvar_to_current());
     r.text(u"Bank: "_qs + fmt(2, num(in.curKvar)) + u" kVAr  --> Ic="_qs + fmt(2, f.capCurrent) + u" A"_qs);

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -66,6 +67,8 @@ private:
     QVBoxLayout *addTab();
     ui::NumberField *addField(QVBoxLayout *layout, const QString &text);
     void recompute();
+    // Each number field with the input it holds.
+    std::vector<std::pair<ui::NumberField *, QString compensation::Inputs::*>> fieldsWithInputs() const;
     bool ensurePdfFonts();
 
     ui::AppBar *m_appBar = nullptr;

@@ -19,6 +19,7 @@
 #include "ui/kernel/style.h"
 #include "ui/controls/switch.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 #include "ui/controls/wrap_button.h"
 
 #include <QDateTime>
@@ -29,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace pv_energy_yield;
 using L = AppLocalizations;
@@ -88,6 +91,12 @@ QString flagText(const L &l, Flag f)
 QString noDecimals(const std::optional<double> &v)
 {
     return v ? core::toFixed(*v, 0) : u"-"_qs;
+}
+
+// An energy with no decimals and its unit, or the dash with its word past the largest number.
+QString kWh(double v)
+{
+    return std::isfinite(v) ? core::toFixed(v, 0) + u" kWh"_qs : ui::tooLargeResult(AppLocalizations::of());
 }
 
 QString percentOrDash(const std::optional<double> &v)
@@ -440,16 +449,36 @@ void PvEnergyYieldAdvancedScreen::calc()
     in.warnThreshold = pv::readDecimal(m_warnCtrl->text());
     in.critThreshold = pv::readDecimal(m_critCtrl->text());
 
-    // The temperature model reads the ambient temperature: none below absolute zero. Not a
-    // number, it gives the factor's floor.
-    bool ambientKept = true;
-    if (in.model == PvYieldModel::huldTemp) {
-        const std::optional<double> ambient = in.ambient && !std::isnan(*in.ambient) ? in.ambient : std::nullopt;
-        ambientKept = m_tambCtrl->checkRule(ambient, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
-                      || !ambient;
+    // Every number read takes no NaN or infinity; the temperature model's ambient temperature
+    // lies above absolute zero, and a month's peak sun hours are not negative. Each refusal
+    // stands under its field and leaves no result.
+    const core::FieldRule finite = core::FieldRule::finite();
+    std::vector<std::pair<ui::NumberField *, core::FieldRule>> read{{m_pdcCtrl, finite}, {m_warnCtrl, finite},
+                                                                    {m_critCtrl, finite}};
+    if (in.autoPr) {
+        for (ui::NumberField *field : m_lossCtrls)
+            read.emplace_back(field, finite);
     } else {
-        m_tambCtrl->clearRule();
+        read.emplace_back(m_prManualCtrl, finite);
     }
+    if (in.model == PvYieldModel::huldTemp)
+        read.emplace_back(m_tambCtrl, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    if (in.geometry.applied) {
+        for (ui::NumberField *field : {m_tiltCtrl, m_azimuthCtrl, m_tiltOptCtrl})
+            read.emplace_back(field, finite);
+    }
+    for (int i = 0; i < 12; ++i) {
+        read.emplace_back(m_pshCtrls[i], core::FieldRule::notNegative());
+        read.emplace_back(m_actualCtrls[i], finite);
+    }
+    for (ui::NumberField *field : {m_pdcCtrl, m_prManualCtrl, m_tambCtrl, m_tiltCtrl, m_azimuthCtrl, m_tiltOptCtrl,
+                                   m_warnCtrl, m_critCtrl})
+        field->clearRule();
+    for (ui::NumberField *field : m_lossCtrls)
+        field->clearRule();
+    bool kept = true;
+    for (const auto &[field, rule] : read)
+        kept = (field->checkRule(pv::readDecimal(field->text()), rule) || !pv::readDecimal(field->text())) && kept;
 
     const Result r = calculate(in);
     if (r.refusal != Refusal::None) {
@@ -457,7 +486,7 @@ void PvEnergyYieldAdvancedScreen::calc()
         refresh();
         return;
     }
-    if (!ambientKept) {
+    if (!kept) {
         refresh();
         return;
     }
@@ -480,9 +509,9 @@ void PvEnergyYieldAdvancedScreen::calc()
          + (in.autoPr ? l.pv_adv_pr_mode_auto() : l.pv_adv_pr_mode_manual()) + u")\n"_qs;
     s += l.pv_adv_summary_geom() + u": "_qs + core::toFixed(r.geometry, 3)
          + (in.geometry.applied ? QString() : u" ("_qs + l.pv_adv_geom_off() + u')') + u'\n';
-    s += l.pv_adv_summary_expected_year() + u": "_qs + core::toFixed(r.annual, 0) + u" kWh\n"_qs;
+    s += l.pv_adv_summary_expected_year() + u": "_qs + kWh(r.annual) + u'\n';
     if (r.measured) {
-        s += l.pv_adv_summary_actual_sum() + u": "_qs + core::toFixed(r.actualSum, 0) + u" kWh\n"_qs;
+        s += l.pv_adv_summary_actual_sum() + u": "_qs + kWh(r.actualSum) + u'\n';
         if (r.totalDeviation)
             s += l.pv_adv_summary_total_dev() + u": "_qs + core::toFixed(*r.totalDeviation, 1) + u" %\n"_qs;
     } else {
@@ -491,17 +520,21 @@ void PvEnergyYieldAdvancedScreen::calc()
     m_summary = s;
     m_notes = l.pv_adv_notes();
 
+    // Energies past the largest number have no bar: the chart is left out.
     QList<ui::ComparisonBarChart::Bar> bars;
-    for (const MonthRow &row : std::as_const(m_rows))
+    m_chartFinite = true;
+    for (const MonthRow &row : std::as_const(m_rows)) {
         bars << ui::ComparisonBarChart::Bar{row.expected, row.actual};
-    m_chart->setBars(bars);
+        m_chartFinite = m_chartFinite && std::isfinite(row.expected) && (!row.actual || std::isfinite(*row.actual));
+    }
+    m_chart->setBars(m_chartFinite ? bars : QList<ui::ComparisonBarChart::Bar>{});
     refresh();
 }
 
 QString PvEnergyYieldAdvancedScreen::outLine(const MonthRow &row) const
 {
     const L &l = AppLocalizations::of();
-    QString line = row.label + u": "_qs + l.pv_adv_out_expected() + u' ' + core::toFixed(row.expected, 0) + u" kWh | "_qs
+    QString line = row.label + u": "_qs + l.pv_adv_out_expected() + u' ' + kWh(row.expected) + u" | "_qs
                    + l.pv_adv_out_actual() + u' ' + noDecimals(row.actual) + u" | "_qs + l.pv_adv_out_dev() + u' '
                    + percentOrDash(row.deviation);
     if (!row.flag.isEmpty())
@@ -517,7 +550,7 @@ void PvEnergyYieldAdvancedScreen::refresh()
 
     const bool has = !m_summary.isEmpty();
     m_outCard->setVisible(has);
-    m_chartCard->setVisible(has);
+    m_chartCard->setVisible(has && m_chartFinite);
     m_actions->row->setVisible(has);
     m_refusal->setVisible(!has && !m_notes.isEmpty());
     m_refusal->setText(has ? QString() : m_notes);
@@ -572,7 +605,7 @@ QString PvEnergyYieldAdvancedScreen::reportText() const
     r.text(dash).text(l.pv_adv_report_monthly_table());
     for (const MonthRow &row : m_rows) {
         QString line = row.label + u": PSH="_qs + core::toFixed(row.psh, 2) + u"  exp="_qs
-                       + core::toFixed(row.expected, 0) + u" kWh  act="_qs + noDecimals(row.actual) + u"  dev="_qs
+                       + kWh(row.expected) + u"  act="_qs + noDecimals(row.actual) + u"  dev="_qs
                        + percentOrDash(row.deviation);
         if (!row.flag.isEmpty())
             line += u"  ["_qs + row.flag + u']';

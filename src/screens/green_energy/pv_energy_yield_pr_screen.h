@@ -123,4 +123,6 @@ private:
     QString m_summary;
     QList<MonthRow> m_rows;
     QString m_notes;
+    // Whether every energy of the rows is finite, so that the chart can draw them.
+    bool m_chartFinite = true;
 };

@@ -15,6 +15,7 @@
 #include "ui/page/status_box.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>
@@ -235,23 +236,30 @@ void PvSolarCableAmpacityScreen::refresh()
     const AppLocalizations &l = AppLocalizations::of();
     const Inputs in = inputs();
     // The table's factors hold above absolute zero only; a refused temperature gives no current.
-    // An empty, unreadable or infinite text reads as 30 °C.
-    const std::optional<double> typed = pv::readDecimal(m_ambientCtrl->text());
-    const std::optional<double> ambient = typed && std::isfinite(*typed) ? typed : std::nullopt;
+    // An empty or unreadable text reads as 30 °C; NaN or an infinity is refused.
+    const std::optional<double> ambient = pv::readDecimal(m_ambientCtrl->text());
     const bool ambientKept =
         m_ambientCtrl->checkRule(ambient, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
         || !ambient;
+    // The other fields read an empty or unreadable text as 0, but no NaN or infinity.
+    bool othersKept = true;
+    for (ui::NumberField *field : {m_loadCtrl, m_lengthCtrl, m_voltageCtrl, m_dropCtrl}) {
+        const std::optional<double> typed = pv::readDecimal(field->text());
+        othersKept = (field->checkRule(typed, core::FieldRule::finite()) || !typed) && othersKept;
+    }
+    const bool kept = ambientKept && othersKept;
+    const QString tooLarge = ui::tooLargeResult(l);
     const QString none = u"—"_qs;
     m_pills[0]->setText(l.pv_cable_pill_temp_factor() + u": "_qs
                         + (ambientKept ? core::toFixed(tempFactor(in.ambient), 2) : none));
     m_pills[1]->setText(l.pv_cable_pill_group_factor() + u": "_qs + core::toFixed(groupFactor(in.groupCount), 2));
     m_pills[2]->setText(l.pv_cable_pill_design_factor() + u": "_qs + core::toFixed(in.designFactor, 2));
 
-    const bool hasLoad = in.load > 0 && ambientKept;
+    const bool hasLoad = in.load > 0 && kept;
     const std::optional<int> size = hasLoad ? finalSuggested(in) : std::nullopt;
     const bool full = hasLoad && size;
     m_hint->setVisible(!full);
-    m_hint->setText(!ambientKept ? none
+    m_hint->setText(!kept ? none
                     : !hasLoad   ? l.pv_cable_hint_enter_load()
                                  : l.pv_cable_no_size_found(core::toFixed(in.load, 1)));
     QFont hintFont = m_hint->font();
@@ -260,8 +268,11 @@ void PvSolarCableAmpacityScreen::refresh()
     for (QWidget *w : std::initializer_list<QWidget *>{m_suggest, m_allow, m_ampPill, m_tip})
         w->setVisible(full);
     const bool drop = full && judgesDrop(in);
+    // A drop past the largest number (a line of 1e308 m) is said so, with no verdict.
+    const bool dropFinite =
+        drop && core::allFinite({dropVolts(in, size.value_or(0)), dropPercent(in, size.value_or(0))});
     m_summary->setVisible(drop);
-    m_dropPill->setVisible(drop);
+    m_dropPill->setVisible(dropFinite);
     if (full) {
         const int mm2 = size.value_or(0);
         const double allow = allowable(in, mm2);
@@ -270,7 +281,9 @@ void PvSolarCableAmpacityScreen::refresh()
         const bool ampOk = in.load <= allow;
         m_ampPill->setKind(ampOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
         m_ampPill->setText(ampOk ? l.pv_cable_ok_amp() : l.pv_cable_warn_amp());
-        if (drop) {
+        if (drop && !dropFinite)
+            m_summary->setText(u"ΔV "_qs + tooLarge);
+        if (dropFinite) {
             m_summary->setText(l.pv_cable_vdrop_summary(core::toFixed(dropVolts(in, mm2), 2),
                                                         core::toFixed(dropPercent(in, mm2), 2),
                                                         core::toFixed(in.dropLimit, 1), conductorLabel(in.conductor),
@@ -307,9 +320,11 @@ void PvSolarCableAmpacityScreen::refresh()
                                                              ambientKept ? core::toFixed(allow, 1) : none));
         const bool rowDrop = in.length > 0 && in.voltage > 0 && hasLoad;
         m_rowDrop[i]->setVisible(rowDrop);
-        if (rowDrop)
+        if (rowDrop && core::allFinite({dropVolts(in, s), dropPercent(in, s)}))
             m_rowDrop[i]->setText(
                 l.pv_cable_row_vdrop(core::toFixed(dropVolts(in, s), 2), core::toFixed(dropPercent(in, s), 2)));
+        else if (rowDrop)
+            m_rowDrop[i]->setText(u"ΔV "_qs + tooLarge);
         m_rows[i].setState(hasLoad ? (allow >= in.load ? 1 : 0) : -1);
     }
 }

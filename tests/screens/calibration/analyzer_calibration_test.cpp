@@ -1,9 +1,11 @@
+#include "screens/calibration/analyzer_calibration.h"
 #include "screens/calibration/analyzer_calibration_screen.h"
 
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
 #include "platform/clipboard.h"
 #include "support/line_height_check.h"
+#include "support/result_rules.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
 
@@ -143,7 +145,16 @@ TEST_F(AnalyzerTest, LiquidModules)
     EXPECT_QEQ(run("turbidity", {{"std0", u"0.1"_qs}, {"std20", u"20.3"_qs}, {"std100", u"99.8"_qs}}),
               u"**Turbidity (Multi-Point)**\n• Formula: Meas ≈ 0.9961 × Ref +  0.2238\n• Max |Error|: 0.155 NTU"_qs);
     EXPECT_TRUE(run("turbidity", {{"std800", u"790"_qs}}).contains(u"0.9869 × Ref +  0.5691"_qs)) << calibration_test::str(screen->resultText());
-    EXPECT_QEQ(run("turbidity", {{"std0", u"NaN"_qs}, {"std800", QString()}}), u"Enter at least 3 points"_qs);
+    // Two readable points: the form refuses the third ("NaN" is no number either); the
+    // computation on its own answers that three are needed.
+    const QString threePoints = screen->resultText();
+    EXPECT_QEQ(run("turbidity", {{"std0", u"NaN"_qs}, {"std800", QString()}}), threePoints);
+    EXPECT_QEQ(error("std0"), u"Enter a valid number"_qs);
+    const auto twoPoints = [](const QString &key) -> std::optional<QString> {
+        return key == u"std0" ? u"abc"_qs : key == u"std800" ? QString() : u"20"_qs;
+    };
+    EXPECT_QEQ(analyzer::calculate(u"turbidity"_qs, twoPoints, [](int) { return QString(); }, {}),
+               u"Enter at least 3 points"_qs);
 
     const QString adjustment = u"Required Offset Adjustment: **"_qs;
     EXPECT_TRUE(run("orp", {{"orp_meas", u"245"_qs}, {"orp_ref", u"250"_qs}}).endsWith(adjustment + u"+5.0 mV**"_qs)) << calibration_test::str(screen->resultText());
@@ -157,19 +168,26 @@ TEST_F(AnalyzerTest, GasAndAuxiliaryModules)
               u"**O₂ (Zirconia – Nernst)**\n• Calculated O₂: **20.900 %**\n"
               "• Assumption: Reference and process pressures are equal."_qs);
     EXPECT_TRUE(run("o2_zirconia", {{"emv", u"50"_qs}}).contains(u"**1.925 %**"_qs)) << calibration_test::str(screen->resultText());
-    EXPECT_TRUE(run("o2_zirconia", {{"tempC", u"-273.15"_qs}}).contains(u"**0.000 %**"_qs)) << calibration_test::str(screen->resultText());
+    // The cell divides by its absolute temperature: absolute zero itself is refused, just above
+    // it the cell computes.
+    EXPECT_TRUE(run("o2_zirconia", {{"tempC", u"-273.15"_qs}}).isEmpty()) << calibration_test::str(screen->resultText());
+    EXPECT_QEQ(error("tempC"), u"Must be above absolute zero (-273.15 °C)."_qs);
+    EXPECT_TRUE(run("o2_zirconia", {{"tempC", u"-273.14"_qs}}).contains(u"**0.000 %**"_qs)) << calibration_test::str(screen->resultText());
+    EXPECT_TRUE(run("o2_zirconia", {{"tempC", u"700"_qs}}).contains(u"**1.925 %**"_qs)) << calibration_test::str(screen->resultText());
     EXPECT_QEQ(run("o2_paramag", {{"zero_read", u"0"_qs}, {"span_read", u"20"_qs}, {"span_ref", u"20.9"_qs}}),
               u"**O₂ (Paramagnetic – Linear)**\n• Slope: 1.04500\n• Offset: 0.00000 (%)\n"
               "• Formula: Ref = 1.04500 × Meas +  0.00000"_qs);
-    // 0 / 0 at absolute zero.
-    EXPECT_TRUE(run("o2_zirconia", {{"emv", u"0"_qs}}).contains(u"**NaN %**"_qs)) << calibration_test::str(screen->resultText());
+    // 0 / 0 at absolute zero is refused with it.
+    EXPECT_TRUE(run("o2_zirconia", {{"emv", u"0"_qs}, {"tempC", u"-273.15"_qs}}).isEmpty()) << calibration_test::str(screen->resultText());
+    EXPECT_QEQ(error("tempC"), u"Must be above absolute zero (-273.15 °C)."_qs);
     EXPECT_TRUE(run("ndir", {{"zero_read", u"1"_qs}}).startsWith(u"**NDIR**\n"_qs)) << calibration_test::str(screen->resultText());
     EXPECT_TRUE(screen->resultText().contains(u"(Conc)"_qs));
 
     EXPECT_QEQ(run("nox_eff", {{"no_in", u"100"_qs}, {"no2_in", u"50"_qs}, {"nox_meas_conv_on", u"148"_qs},
                               {"no_meas_conv_off", u"100"_qs}}),
               u"**NOx Converter Efficiency**\n• Converted NO₂: 48.00 ppm\n• Efficiency: **%96.00**"_qs);
-    EXPECT_TRUE(run("nox_eff", {{"no2_in", u"0"_qs}}).endsWith(u"**%NaN**"_qs)) << calibration_test::str(screen->resultText());
+    // No NO2 at the inlet gives no efficiency: the dash with its word, never "NaN".
+    EXPECT_TRUE(run("nox_eff", {{"no2_in", u"0"_qs}}).endsWith(u"**— (too large to compute)**"_qs)) << calibration_test::str(screen->resultText());
     EXPECT_TRUE(run("nox_eff", {{"no2_in", u"3.2"_qs}}).endsWith(u"**%999.00**"_qs)) << calibration_test::str(screen->resultText());
 
     EXPECT_QEQ(run("dew_point", {{"tempC", u"25"_qs}, {"rh", u"100"_qs}}),
@@ -184,6 +202,67 @@ TEST_F(AnalyzerTest, GasAndAuxiliaryModules)
 
     EXPECT_QEQ(run("t90", {{"y0", u"0"_qs}, {"yinf", u"100"_qs}, {"t10", u"30"_qs}, {"t90", u"8"_qs}}),
               u"**t90Val / Response Time**\n• T90: **22.00 s**\n• Estimated Time Constant (τ): 10.01 s"_qs);
+}
+
+// A reading that is not a finite number is refused as the sheet refuses any unreadable one; a
+// temperature at absolute zero, where the ideal slope is zero, under its rule; results that pass
+// the largest number show the dash with its word, on the page and in the copy.
+TEST_F(AnalyzerTest, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
+{
+    platform::FakeClipboard clip;
+    platform::ScopedClipboard scope(clip);
+    const QString invalid = u"Enter a valid number"_qs;
+    const QString absoluteZero = u"Must be above absolute zero (-273.15 °C)."_qs;
+    const QString tooLarge = u"— (too large to compute)"_qs;
+    const struct
+    {
+        const char *module;
+        std::vector<std::pair<const char *, QString>> values;
+        const char *refusedKey; // nullptr: a result
+        QString refusal;
+        QStringList lines; // lines the result holds
+    } cases[] = {
+        {"ph", {{"mv_pH4", u"Infinity"_qs}, {"mv_pH7", u"0"_qs}, {"tempC", u"25"_qs}}, "mv_pH4", invalid, {}},
+        {"ph", {{"mv_pH4", u"1e400"_qs}}, "mv_pH4", invalid, {}},
+        {"ph", {{"mv_pH4", u"-Infinity"_qs}}, "mv_pH4", invalid, {}},
+        {"ph", {{"mv_pH4", u"177.5"_qs}, {"mv_pH7", u"NaN"_qs}}, "mv_pH7", invalid, {}},
+        {"ph", {{"mv_pH7", u"0"_qs}, {"mv_pH10", u"1e400"_qs}}, "mv_pH10", invalid, {}},
+        {"ph", {{"mv_pH10", QString()}, {"tempC", u"-1e400"_qs}}, "tempC", invalid, {}},
+        {"ph", {{"tempC", u"-273.15"_qs}}, "tempC", absoluteZero, {}},
+        {"ph", {{"tempC", u"-273.16"_qs}}, "tempC", absoluteZero, {}},
+        {"ph", {{"tempC", u"-273.14"_qs}}, nullptr, {}, {u"• Ideal (@-273.1°C): 0.00 mV/pH"_qs}},
+        {"ph",
+         {{"mv_pH4", u"1e308"_qs}, {"mv_pH7", u"-1e308"_qs}, {"tempC", u"25"_qs}},
+         nullptr,
+         {},
+         {u"• Slope: "_qs + tooLarge, u"• Sensor Health: **"_qs + tooLarge + u"**"_qs,
+          u"• Offset (pH7): -1e+308 mV"_qs}},
+        {"orp", {{"orp_meas", u"-1e308"_qs}, {"orp_ref", u"1e308"_qs}}, nullptr, {},
+         {u"• Required Offset Adjustment: **"_qs + tooLarge + u"**"_qs}},
+        {"o2_zirconia", {{"emv", u"-1e6"_qs}, {"tempC", u"25"_qs}, {"o2_ref", u"20.9"_qs}}, nullptr, {},
+         {u"• Calculated O₂: **"_qs + tooLarge + u"**"_qs}},
+        {"dew_point", {{"tempC", u"Infinity"_qs}, {"rh", u"50"_qs}}, "tempC", invalid, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.module + std::string(" ") + (c.refusedKey ? c.refusedKey : "result"));
+        if (screen->module() != QLatin1String(c.module))
+            screen->chooseModule(QString::fromLatin1(c.module));
+        for (const auto &[k, v] : c.values)
+            set(k, v);
+        press(u"CALCULATE"_qs);
+        const QString result = screen->resultText();
+        if (c.refusedKey) {
+            // The result before, if any, stays as the sheet leaves it for an unreadable value.
+            EXPECT_QEQ(error(c.refusedKey), c.refusal);
+        } else {
+            for (const QString &line : c.lines)
+                EXPECT_TRUE(result.split(u'\n').contains(line)) << calibration_test::str(result);
+            EXPECT_TRUE(shows(result));
+            press(u"Copy"_qs);
+            EXPECT_QEQ(clip.text(), result);
+        }
+        EXPECT_FALSE(testing_ui::showsNotANumber(result)) << calibration_test::str(result);
+    }
 }
 
 TEST_F(AnalyzerTest, ValidationAndCopy)

@@ -1,8 +1,11 @@
+#include "screens/calibration/load_cell_calibration.h"
 #include "screens/calibration/load_cell_calibration_screen.h"
 
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
 #include "ui/fields/text_field.h"
+
+#include <limits>
 
 namespace {
 
@@ -71,15 +74,21 @@ TEST_F(LoadCellTest, FitFailures)
     set("t2_min", u"2"_qs);
     EXPECT_EQ(lines().mid(1), (QStringList{u"• Fit could not be calculated (denom too small)."_qs, kCornerNone,
                                            kCreepNone, QString()}));
-    // "NaN" passes the check but leaves the point out.
-    set("l3", QString());
-    set("y3", QString());
-    set("l4", QString());
-    set("y4", QString());
-    set("l5", QString());
-    set("y5", QString());
+    // A point that reads as not a number is left out: one point is too few.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    load_cell::Inputs in{nan, nan, {0, nan, nan, nan, nan}, {0, 1, nan, nan, nan}, nan, nan, {nan, nan, nan, nan},
+                         nan, nan, nan, nan, nan};
+    load_cell::Texts texts{};
+    texts.tooFewPoints = u"too few"_qs;
+    EXPECT_TRUE(load_cell::resultText(in, texts).contains(u"too few"_qs));
+    // "NaN" is no number: the check refuses it under its field, as any unreadable text, and
+    // the result before stays.
+    const QString before = result();
     set("l2", u"NaN"_qs);
-    EXPECT_EQ(lines()[1], u"• Enter at least two calibration points (Load & mV/V)."_qs);
+    EXPECT_EQ(result(), before);
+    auto *l2 = qobject_cast<ui::TextField *>(screen->field(u"l2"_qs));
+    ASSERT_TRUE(l2);
+    EXPECT_EQ(l2->errorText(), u"Enter a valid number"_qs);
 }
 
 TEST_F(LoadCellTest, CornerTest)

@@ -73,10 +73,65 @@ TEST_F(PhTest, OtherTemperatureAndSlopes)
     EXPECT_TRUE(result().contains(u"mV ≈ 59.000 · pH - 236.000"_qs));
     readings(u"10"_qs, u"10"_qs, u"10"_qs);
     EXPECT_TRUE(result().contains(u"(efficiency ≈ %0.0)"_qs));
-    EXPECT_TRUE(result().contains(u"(≈ NaN pH)"_qs));
-    // Absolute zero: the divisions give NaN, not a crash.
-    readings(u"177"_qs, u"0"_qs, QString(), u"-273.15"_qs);
-    EXPECT_TRUE(result().contains(u"(efficiency@25°C ≈ %NaN)"_qs));
+    // The pH error of a zero slope has no value: the dash with its word, never "NaN".
+    EXPECT_TRUE(result().contains(u"(≈ — (too large to compute))"_qs)) << result().toStdString();
+}
+
+// A temperature at or below absolute zero (where the efficiencies divide by zero) is refused
+// under its field, a text that is not a finite number with the sheet's own message; readings
+// whose slope passes the largest number show the dash with its word. Nothing reads "NaN" or
+// "Infinity", and no result stands beside a refused temperature.
+TEST_F(PhTest, TemperaturesAtAbsoluteZeroAndValuesThatAreNotFiniteAreRefused)
+{
+    const QString temperature = u"Temperature"_qs;
+    const QString absoluteZero = u"Must be above absolute zero (-273.15 °C)."_qs;
+    const QString tooLarge = u"— (too large to compute)"_qs;
+    const struct
+    {
+        const char16_t *e4, *e7, *e10, *t;
+        QString field; // the refused field; empty: a result
+        QString message;
+        QStringList lines;
+    } cases[] = {
+        {u"177", u"0", u"", u"-273.15", temperature, absoluteZero, {}},
+        {u"177", u"0", u"", u"-273.150", temperature, absoluteZero, {}},
+        {u"177", u"0", u"", u"-1e400", temperature, u"Enter number"_qs, {}},
+        {u"177", u"0", u"", u"NaN", temperature, u"Enter number"_qs, {}},
+        {u"177", u"0", u"", u"Infinity", temperature, u"Enter number"_qs, {}},
+        {u"Infinity", u"0", u"", u"25", u"pH 4 Buffer (mV)"_qs, u"Enter number"_qs, {}},
+        {u"177", u"1e400", u"", u"25", u"pH 7 Buffer (mV)"_qs, u"Enter number"_qs, {}},
+        {u"177", u"0", u"-Infinity", u"25", u"pH 10 Buffer (mV) – optional"_qs, u"Enter number"_qs, {}},
+        // Just above absolute zero it computes.
+        {u"177", u"0", u"", u"-273.14", {}, {},
+         {u"— **Nernst (ideal) slope @ -273.1°C**: 0.00 mV/pH"_qs,
+          u"— **Measured slope (2-point)**: -59.00 mV/pH   (efficiency ≈ %2972933.4)"_qs}},
+        {u"1e308", u"-1e308", u"", u"25", {}, {},
+         {u"— **Measured slope (2-point)**: "_qs + tooLarge + u"   (efficiency ≈ "_qs + tooLarge + u")"_qs,
+          u"— **Linear model (2-point)**: "_qs + tooLarge,
+          u"— Measured slope normalized to 25°C: "_qs + tooLarge + u"  (efficiency@25°C ≈ "_qs + tooLarge + u")"_qs}},
+        {u"1e308", u"1e308", u"-1e308", u"25", {}, {},
+         {u"— **Measured slope (2-point)**: 0.00 mV/pH   (efficiency ≈ %0.0)"_qs,
+          u"— pH10 linearity error: "_qs + tooLarge + u"  (≈ "_qs + tooLarge + u")"_qs}},
+    };
+    const QStringList fields{u"pH 4 Buffer (mV)"_qs, u"pH 7 Buffer (mV)"_qs, u"pH 10 Buffer (mV) – optional"_qs,
+                             temperature};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(QString::fromUtf16(c.e4) + u' ' + QString::fromUtf16(c.e7) + u' '
+                                + QString::fromUtf16(c.e10) + u' ' + QString::fromUtf16(c.t)));
+        // A result shown before: a refusal of the temperature's rule leaves none standing.
+        readings(u"177"_qs, u"0"_qs, QString());
+        ASSERT_FALSE(result().isEmpty());
+        readings(QString::fromUtf16(c.e4), QString::fromUtf16(c.e7), QString::fromUtf16(c.e10),
+                 QString::fromUtf16(c.t));
+        for (const QString &field : fields)
+            EXPECT_EQ(fieldError(field), field == c.field ? c.message : QString()) << field.toStdString();
+        if (c.message == absoluteZero) {
+            EXPECT_TRUE(result().isEmpty()) << result().toStdString();
+        }
+        for (const QString &line : c.lines)
+            EXPECT_TRUE(result().split(u'\n').contains(line)) << result().toStdString();
+        EXPECT_FALSE(result().contains(u"NaN"_qs) || result().contains(u"Infinity"_qs)) << result().toStdString();
+    }
 }
 
 TEST_F(PhTest, ValidationAndClear)
@@ -89,9 +144,10 @@ TEST_F(PhTest, ValidationAndClear)
     EXPECT_EQ(fieldError(u"pH 10 Buffer (mV) – optional"_qs), u"Enter number"_qs);
     EXPECT_EQ(result(), before);
 
-    // "NaN" passes the check but is no reading.
+    // "NaN" is no number: the check refuses it as any unreadable text.
     readings(u"NaN"_qs, u"0"_qs, QString());
-    EXPECT_EQ(result(), u"Missing/Invalid data. pH4, pH7 and temperature are required."_qs);
+    EXPECT_EQ(fieldError(u"pH 4 Buffer (mV)"_qs), u"Enter number"_qs);
+    EXPECT_EQ(result(), before);
 
     press(u"Clear"_qs);
     EXPECT_TRUE(result().isEmpty());

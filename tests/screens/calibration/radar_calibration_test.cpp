@@ -3,6 +3,8 @@
 
 #include "core/decimal_text.h"
 #include "level_sheets_fixture.h"
+#include "support/result_rules.h"
+#include "support/screen_fixture.h"
 
 using namespace radar;
 
@@ -252,4 +254,93 @@ TEST_F(RadarScreenTest, MessagesKeepTheirLanguage)
     level_sheets::useLanguage("de");
     screen->retranslate();
     EXPECT_EQ(screen->resultText(), u"Enter tank height correctly!"_qs);
+}
+
+namespace {
+
+struct EdgeCase
+{
+    const char *name;
+    const char16_t *measType;
+    QList<std::pair<QString, QString>> typed; // field label, text
+    bool table;
+    // The result card's text holds this (empty: the card is empty).
+    QString result;
+    // The field refused with "Must be a valid number." (empty: none).
+    QString refused;
+};
+
+} // namespace
+
+// A value that is not finite is refused as the sheet refuses a missing one (its own message) or,
+// in a length that counts as 0 when empty, under its field; lengths whose results pass the
+// largest number show the dash with its word. Nothing reads "NaN" or "Infinity".
+TEST_F(RadarScreenTest, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
+{
+    const QString nonContact = u"Non-Contact Radar/Ultrasonic"_qs;
+    const QString level = u"GWR (Guided Wave Radar) Level"_qs;
+    const QString interfaceType = u"GWR (Guided Wave Radar) Interface"_qs;
+    const QString height = u"Tank Height (mm)"_qs;
+    const QString diameter = u"Tank Diameter (mm)"_qs;
+    const QString probe = u"Probe (Sensor) Length (mm)"_qs;
+    const QString tooLarge = u"— (too large to compute)"_qs;
+    const std::pair<QString, QString> h3000{height, u"3000"_qs};
+    const std::pair<QString, QString> p2000{probe, u"2000"_qs};
+    const EdgeCase cases[] = {
+        {"height Infinity", u"", {{height, u"Infinity"_qs}}, false, u"Enter tank height correctly!"_qs, {}},
+        {"height NaN", u"", {{height, u"NaN"_qs}}, false, u"Enter tank height correctly!"_qs, {}},
+        {"height 1e400", u"", {{height, u"1e400"_qs}}, false, u"Enter tank height correctly!"_qs, {}},
+        {"diameter 1e200", u"", {h3000, {diameter, u"1e200"_qs}}, true, u"Volume: "_qs + tooLarge, {}},
+        {"diameter Infinity", u"", {h3000, {diameter, u"Infinity"_qs}}, false, {}, diameter},
+        {"offset -1e400", u"", {h3000, {u"Offset (mm)"_qs, u"-1e400"_qs}}, false, {}, u"Offset (mm)"_qs},
+        {"nozzle NaN", u"", {h3000, {u"Nozzle Length (mm)"_qs, u"NaN"_qs}}, false, {}, u"Nozzle Length (mm)"_qs},
+        {"range past the largest", u"",
+         {{height, u"1e308"_qs}, {u"Nozzle Length (mm)"_qs, u"-1e308"_qs}}, false,
+         u"Effective Measurement Range: "_qs + tooLarge, {}},
+        {"levels past the largest", u"",
+         {{height, u"1.7e308"_qs}, {u"Nozzle Length (mm)"_qs, u"1e308"_qs}, {u"Dead Zone (Bottom) mm"_qs, u"-1e308"_qs}},
+         false, u"Level: "_qs + tooLarge, {}},
+        {"GWR dead zone NaN", u"level", {p2000, {u"Dead Zone (Top) mm"_qs, u"NaN"_qs}}, false, {},
+         u"Dead Zone (Top) mm"_qs},
+        {"GWR probe 1e400", u"level", {{probe, u"1e400"_qs}}, false, u"Enter probe length correctly!"_qs, {}},
+        {"GWR offset Infinity", u"level", {p2000, {u"Offset (mm)"_qs, u"Infinity"_qs}}, false, {},
+         u"Offset (mm)"_qs},
+        {"dielectric Infinity", u"interface",
+         {p2000, {u"Upper Liquid Dielectric (εr)"_qs, u"2"_qs}, {u"Lower Liquid Dielectric (εr)"_qs, u"Infinity"_qs}},
+         false, u"Enter both dielectric constants correctly!"_qs, {}},
+        {"thickness past the largest", u"interface",
+         {p2000, {u"Upper Liquid Dielectric (εr)"_qs, u"2"_qs}, {u"Lower Liquid Dielectric (εr)"_qs, u"1e308"_qs}},
+         true, u"Max. Upper Liquid Thickness: "_qs + tooLarge + u'\n', {}},
+    };
+    const QStringList labels{height, diameter, u"Nozzle Length (mm)"_qs, u"Offset (mm)"_qs, u"Dead Zone (Top) mm"_qs,
+                             u"Dead Zone (Bottom) mm"_qs, probe, u"Upper Liquid Dielectric (εr)"_qs,
+                             u"Lower Liquid Dielectric (εr)"_qs};
+    for (const EdgeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString type16 = QString::fromUtf16(c.measType);
+        choose(u"Measurement Type"_qs, type16 == u"level" ? level : type16 == u"interface" ? interfaceType : nonContact);
+        for (const QString &label : labels)
+            if (QLineEdit *e = testing_ui::find<QLineEdit>(page(), label))
+                e->clear();
+        for (const auto &[label, text] : c.typed)
+            type(label, text);
+        calc();
+        EXPECT_EQ(!tables().empty(), c.table);
+        const QString said = screen->resultText() + screen->warningText();
+        if (c.result.isEmpty())
+            EXPECT_TRUE(said.isEmpty()) << qPrintable(said);
+        else
+            EXPECT_TRUE(said.contains(c.result)) << qPrintable(said);
+        for (const QString &label : labels) {
+            if (!fieldShown(label))
+                continue;
+            EXPECT_EQ(screen_test::errorUnder(page(), label), label == c.refused ? u"Must be a valid number."_qs : QString())
+                << qPrintable(label);
+        }
+        QStringList shown = testing_ui::visibleTexts(page());
+        for (const QStringList &row : tableRows())
+            shown << row;
+        for (const QString &line : shown)
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << qPrintable(line);
+    }
 }

@@ -156,3 +156,53 @@ TEST_F(CableScreen, TemperatureWhereTheResistanceWouldTurnNegativeIsRefused)
     EXPECT_EQ(screen_test::errorUnder(screen, u"Kabeltemp."_qs).left(15), u"Muss größer als");
     EXPECT_TRUE(screen->resultText().isEmpty());
 }
+
+// A value that is not finite is refused under its field (the temperature's rule where it lies
+// past absolute zero, else the plea for a valid number), an optional current too; a loop whose
+// resistance passes the largest number reads as the dash with its word, never "Infinity".
+TEST_F(CableScreen, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
+{
+    const QString tooLarge = u"— (too large to compute)"_qs;
+    const QString valid = u"Must be a valid number."_qs;
+    struct Case
+    {
+        const char16_t *label, *typed;
+        QString refusal; // empty: a result holding `line`
+        QString line;
+        const char16_t *length = u"100";
+    };
+    const Case cases[] = {
+        {u"Cable Temp.", u"-1e400", u"Must be above absolute zero (-273.15 °C)."_qs, {}},
+        {u"Cable Temp.", u"-Infinity", u"Must be above absolute zero (-273.15 °C)."_qs, {}},
+        {u"Cable Temp.", u"Infinity", valid, {}},
+        {u"Cable Temp.", u"NaN", valid, {}},
+        {u"Cable Length", u"1e400", valid, {}},
+        {u"Cable Length", u"NaN", valid, {}},
+        {u"Cross Section", u"Infinity", valid, {}},
+        {u"Current (optional)", u"1e400", valid, {}},
+        {u"Current (optional)", u"-Infinity", valid, {}},
+        {u"Cable Length", u"1e300", {}, {}},
+        {u"Cross Section", u"1e-308", {}, u"Resistance at room temp: "_qs + tooLarge},
+        {u"Current (optional)", u"1.7e308", {}, u"Voltage drop: "_qs + tooLarge, u"1e6"},
+    };
+    for (const Case &c : cases) {
+        const QString label = QString::fromUtf16(c.label);
+        SCOPED_TRACE((label + u" = "_qs + QString::fromUtf16(c.typed)).toStdString());
+        type(u"Cable Length"_qs, QString::fromUtf16(c.length));
+        type(u"Cross Section"_qs, u"1.5"_qs);
+        type(u"Cable Temp."_qs, u"20"_qs);
+        type(u"Current (optional)"_qs, u"20"_qs);
+        type(label, QString::fromUtf16(c.typed));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(screen_test::errorUnder(screen, label), c.refusal);
+        if (!c.refusal.isEmpty())
+            EXPECT_TRUE(screen->resultText().isEmpty()) << screen->resultText().toStdString();
+        else if (label == u"Cable Length")
+            // 1e300 m over 1.5 mm² is finite: the resistance is shown in full.
+            EXPECT_TRUE(screen->resultText().contains(u"e+"_qs)) << screen->resultText().toStdString();
+        else
+            EXPECT_TRUE(screen->resultText().split(u'\n').contains(c.line)) << screen->resultText().toStdString();
+        EXPECT_FALSE(screen->resultText().contains(u"Infinity"_qs) || screen->resultText().contains(u"NaN"_qs))
+            << screen->resultText().toStdString();
+    }
+}

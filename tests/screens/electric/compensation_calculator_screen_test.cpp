@@ -7,6 +7,8 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "support/line_height_check.h"
+#include "support/result_rules.h"
+#include "support/screen_fixture.h"
 #include "support/outcome_recorder.h"
 #include "support/title_check.h"
 #include "support/ui_driver.h"
@@ -514,4 +516,65 @@ TEST_F(CompensationScreenTest, LongTitleBesideTheActionsIsWhole)
     useLanguage("ru");
     screen->retranslate();
     testing_ui::expectOneLineTitle(screen.get(), testing_ui::TitleAt::Centre);
+}
+
+// A frequency or a line voltage that is not above zero, and any number that is not finite, is
+// refused under its field; what is computed from it reads "-" on the page and in the report,
+// and no nature, box, advice or voltage class is drawn from it. The others still compute.
+TEST_F(CompensationScreenTest, RefusedFieldsWithholdWhatIsComputedFromThem)
+{
+    const QString positive = u"Must be greater than zero."_qs;
+    const QString valid = u"Must be a valid number."_qs;
+    const QString freq = u"Frequency (Hz)"_qs;
+    const QString volts = u"Line-Line Voltage (V)"_qs;
+    const AppLocalizations &l = AppLocalizations::of();
+    struct Case
+    {
+        QString field, typed, error;
+        QStringList shown, hidden, reportLines;
+    };
+    const Case cases[] = {
+        {freq, u"-1"_qs, positive, {u"Voltage: 400 V • Freq: - Hz"_qs, u"Q type: Inductive (Lagging)"_qs},
+         {u"0.0 µF / faz"_qs, u"-1 Hz"_qs},
+         {u"V_L: 400 V   f: - Hz"_qs, u"µF/faz = -"_qs, u"Detune p: 7.00%  --> ft=- Hz"_qs}},
+        {freq, u"0"_qs, positive, {u"Voltage: 400 V • Freq: - Hz"_qs}, {u"0.0 µF / faz"_qs}, {u"µF/faz = -"_qs}},
+        {freq, u"NaN"_qs, valid, {u"Voltage: 400 V • Freq: - Hz"_qs}, {}, {u"µF/faz = -"_qs}},
+        {freq, u"Infinity"_qs, valid, {}, {}, {u"V_L: 400 V   f: - Hz"_qs}},
+        {volts, u"-400"_qs, positive, {u"Voltage: - V • Freq: 50 Hz"_qs},
+         {u"0.00 A"_qs, u"440 V (Recommended)"_qs},
+         {u"V_L: - V   f: 50 Hz"_qs, u"Bank: 50.00 kVAr  --> Ic=- A"_qs, u"Capacitor Voltage Suggestion: -"_qs}},
+        {volts, u"1e400"_qs, valid, {}, {u"480 V Class (High Grid)"_qs}, {u"V_L: - V   f: 50 Hz"_qs}},
+        {u"Reactive Power Q (Inductive:+  Capacitive:-)"_qs, u"NaN"_qs, valid, {u"Q type: -"_qs},
+         {l.comp_safe_info(), l.comp_already_capacitive_bad(), u"Neutral (Q=0)"_qs},
+         {u"Q type: -"_qs, u"Net Q (approx) = - kVAr  --> -"_qs}},
+        {u"Detune p"_qs, u"-Infinity"_qs, valid, {}, {l.comp_detune_advice_low(), u"440 V (Recommended)"_qs},
+         {u"Detune p: -%  --> ft=- Hz"_qs}},
+        {u"THD-V (optional)"_qs, u"NaN"_qs, valid, {}, {l.comp_detune_advice_low()}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.field + u" = "_qs + c.typed).toStdString());
+        screen = std::make_unique<CompensationCalculatorScreen>();
+        screen->resize(800, 1400);
+        screen->show();
+        type(c.field, c.typed);
+        EXPECT_EQ(screen_test::errorUnder(screen.get(), c.field), c.error);
+        QStringList texts;
+        for (int i = 0; i < 6; ++i) {
+            tab(i);
+            texts << testing_ui::visibleTexts(screen.get());
+        }
+        for (const QString &text : c.shown)
+            EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+        for (const QString &text : c.hidden)
+            EXPECT_FALSE(texts.join(u'\n').contains(text)) << text.toStdString();
+        const QStringList lines = report();
+        for (const QString &line : c.reportLines)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join(u'\n').toStdString();
+        for (const QString &line : texts + lines)
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+        // The other tabs still compute.
+        EXPECT_TRUE(texts.contains(u"42.13 kVAr"_qs));
+        type(c.field, QString());
+        EXPECT_EQ(screen_test::errorUnder(screen.get(), c.field), QString());
+    }
 }

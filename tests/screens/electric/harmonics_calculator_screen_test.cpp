@@ -6,6 +6,7 @@
 #include "platform/print_service.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "support/screen_fixture.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/kernel/accessibility.h"
@@ -203,9 +204,10 @@ TEST_F(HarmonicsScreenTest, MalformedInputReadsAsZeroOrShowsTheFormattersText)
     for (const QString &bad : {u"abc"_qs, u""_qs, u"--3"_qs, u"1e400"_qs, u"NaN"_qs})
         type(u"H1 (Fundamental) – A RMS"_qs, bad);
     type(u"2. harmonic (RMS)"_qs, u"1e400"_qs);
+    // An overflow is no number: refused under its field, never shown, never graded.
+    EXPECT_EQ(screen_test::errorUnder(screen.get(), u"2. harmonic (RMS)"_qs), u"Must be a valid number."_qs);
     tab(1);
-    // ∞/∞ is not a number: shown as such, never graded.
-    EXPECT_TRUE(shows(u"NaN%"_qs));
+    EXPECT_FALSE(shows(u"NaN%"_qs));
     EXPECT_FALSE(shows(u"Risk"_qs));
     tab(4);
     ASSERT_NE(screen->preview(), nullptr);

@@ -545,7 +545,9 @@ TEST_F(PvEnergyYieldAdvancedTest, AmbientBelowAbsoluteZeroIsRefusedUnderTheField
         {u"-1000", u"0", absoluteZero, {}, u"Pdc (kWp) must be greater than 0."_qs},
         {u"-273.14", u"10", {}, u"Ambient temperature (avg): -273.14°C | f=1.050\n"_qs, {}},
         {u"-0", u"10", {}, u"Ambient temperature (avg): 0°C | f=0.954\n"_qs, {}},
-        {u"NaN", u"10", {}, u"Ambient temperature (avg): NaN°C | f=0.700\n"_qs, {}},
+        // Not a number: refused like any value that is no number (the factor's floor, 0.700, before).
+        {u"NaN", u"10", u"Must be a valid number."_qs, {}, {}},
+        {u"Infinity", u"10", u"Must be a valid number."_qs, {}, {}},
         {u"1e300", u"10", {}, u"Ambient temperature (avg): 1e300°C | f=0.700\n"_qs, {}},
     };
     openScreen();
@@ -604,4 +606,85 @@ TEST_F(PvEnergyYieldAdvancedTest, AmbientBelowAbsoluteZeroIsRefusedUnderTheField
               ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)));
     EXPECT_NE(errorOf(l.pv_adv_tamb_label()), absoluteZero);
     EXPECT_FALSE(resultsShown());
+}
+
+// A negative month of peak sun hours is refused under its field, and so is any value that is not
+// finite; each leaves no result. Energies past the largest number read as the dash with its
+// word on the page, in the copy and the PDF, with no flag and no chart. Nothing reads "NaN" or
+// "Infinity".
+TEST_F(PvEnergyYieldAdvancedTest, NegativeSunHoursAndValuesThatAreNotFiniteAreRefused)
+{
+    const QString notNegative = u"Must not be negative."_qs;
+    const QString valid = u"Must be a valid number."_qs;
+    struct Case
+    {
+        const char16_t *field, *text;
+        QString error;
+        bool manual = false;
+    };
+    const Case cases[] = {
+        {u"Jan PSH", u"-0.01", notNegative},
+        {u"Jun PSH", u"-3", notNegative},
+        {u"Dec PSH", u"-1e400", notNegative},
+        {u"Mar PSH", u"Infinity", valid},
+        {u"Mar PSH", u"NaN", valid},
+        {u"Jan Actual (kWh)", u"Infinity", valid},
+        {u"Feb Actual (kWh)", u"NaN", valid},
+        {u"Soiling", u"NaN", valid},
+        {u"Tilt", u"Infinity", valid},
+        {u"Azimuth (0=south)", u"-Infinity", valid},
+        {u"Tilt opt (reference)", u"1e400", valid},
+        {u"Warning threshold", u"NaN", valid},
+        {u"Critical threshold", u"Infinity", valid},
+        {u"PR (manual)", u"NaN", valid, true},
+    };
+    for (const Case &c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        SCOPED_TRACE((field + u" = "_qs + QString::fromUtf16(c.text)).toStdString());
+        openScreen();
+        if (c.manual)
+            toggle(0)->click();
+        calc();
+        ASSERT_TRUE(resultsShown());
+        type(field, QString::fromUtf16(c.text));
+        calc();
+        EXPECT_EQ(errorOf(field), c.error);
+        EXPECT_TRUE(screen()->summary().isEmpty()) << screen()->summary().toStdString();
+        EXPECT_TRUE(screen()->rows().isEmpty());
+        EXPECT_FALSE(resultsShown());
+        EXPECT_FALSE(shows(u"PDF"_qs));
+    }
+    // Zero peak sun hours and a value just inside the rule compute.
+    openScreen();
+    type(u"Jan PSH"_qs, u"0"_qs);
+    type(u"Feb PSH"_qs, u"-0"_qs);
+    calc();
+    EXPECT_EQ(errorOf(u"Jan PSH"_qs), QString());
+    EXPECT_EQ(errorOf(u"Feb PSH"_qs), QString());
+    EXPECT_TRUE(screen()->summary().contains(u"Expected annual energy: 12123 kWh\n"_qs)) << screen()->summary().toStdString();
+
+    // Energies past the largest number.
+    const QString tooLarge = u"— (too large to compute)"_qs;
+    openScreen();
+    type(u"Pdc (DC installed power)"_qs, u"1e300"_qs);
+    type(u"Jan PSH"_qs, u"1e10"_qs);
+    type(u"Jan Actual (kWh)"_qs, u"400"_qs);
+    calc();
+    EXPECT_TRUE(screen()->summary().contains(u"Expected annual energy: "_qs + tooLarge + u'\n'))
+        << screen()->summary().toStdString();
+    EXPECT_FALSE(screen()->summary().contains(u"Total deviation"_qs)) << screen()->summary().toStdString();
+    const QString jan = screen()->outLine(screen()->rows()[0]);
+    EXPECT_EQ(jan, u"Jan: Expected "_qs + tooLarge + u" | Actual 400 | Deviation -"_qs);
+    EXPECT_FALSE(chart()->isVisibleTo(m_screen.get()));
+    press(u"Copy"_qs);
+    EXPECT_TRUE(m_clipboard.text().contains(u"Jan: PSH=10000000000.00  exp="_qs + tooLarge + u"  act=400  dev=-\n"_qs))
+        << m_clipboard.text().toStdString();
+    press(u"PDF"_qs);
+    ASSERT_EQ(m_print.jobs().size(), 1);
+    const QString pdf = poppler::text(m_print.jobs()[0].bytes);
+    for (const QString &text : {screen()->summary(), m_clipboard.text(), pdf}) {
+        EXPECT_FALSE(text.contains(u"Infinity"_qs) || text.contains(u"NaN"_qs) || text.contains(u"inf"_qs))
+            << text.toStdString();
+    }
+    EXPECT_TRUE(pdf.contains(u"too large to compute"_qs)) << pdf.toStdString();
 }

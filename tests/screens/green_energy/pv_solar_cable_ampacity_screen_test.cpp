@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 
 #include "pv_test_support.h"
+#include "support/result_rules.h"
 #include "ui/page/status_box.h"
 
 #include <QComboBox>
@@ -128,7 +129,7 @@ TEST_F(PvSolarCableTest, EmptyAndUnreadableFields)
     type(u"Line length (m, one-way)"_qs, u"10"_qs);
     EXPECT_EQ(lines().last(), u"Tip: Values look reasonable."_qs);
 
-    for (const char16_t *text : {u"", u"abc", u"0", u"-5", u"NaN", u"1e400"}) {
+    for (const char16_t *text : {u"", u"abc", u"0", u"-5"}) {
         open<PvSolarCableAmpacityScreen>();
         type(u"Load current (A)"_qs, QString::fromUtf16(text));
         EXPECT_EQ(lines(), QStringList{u"Enter the load current to calculate."_qs}) << QString::fromUtf16(text).toStdString();
@@ -178,4 +179,63 @@ TEST_F(PvSolarCableTest, AnAmbientBelowAbsoluteZeroIsRefusedAndNothingIsJudged)
     type(l.pv_cable_label_ambient_c(), QString());
     EXPECT_EQ(errorOf(l.pv_cable_label_ambient_c()), QString());
     EXPECT_EQ(screen()->pillTexts()[0], l.pv_cable_pill_temp_factor() + u": 1.00"_qs);
+}
+
+// A value that is not finite is refused under its field (an ambient past absolute zero by its
+// rule, anything else as no valid number) and nothing is judged; a voltage drop past the largest
+// number reads as the dash with its word, with no verdict. Nothing reads "NaN" or "Infinity".
+TEST_F(PvSolarCableTest, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
+{
+    const QString ambient = u"Ambient temperature (°C)"_qs;
+    const QString load = u"Load current (A)"_qs;
+    const QString length = u"Line length (m, one-way)"_qs;
+    const QString absoluteZero = u"Must be above absolute zero (-273.15 °C)."_qs;
+    const QString valid = u"Must be a valid number."_qs;
+    const QString tooLarge = u"ΔV — (too large to compute)"_qs;
+    const struct
+    {
+        QList<std::pair<QString, QString>> typed;
+        QString field, refusal; // the refused field and its message; empty: none
+    } cases[] = {
+        {{{ambient, u"-1e400"_qs}}, ambient, absoluteZero},
+        {{{ambient, u"-Infinity"_qs}}, ambient, absoluteZero},
+        {{{ambient, u"Infinity"_qs}}, ambient, valid},
+        {{{ambient, u"NaN"_qs}}, ambient, valid},
+        {{{load, u"NaN"_qs}}, load, valid},
+        {{{load, u"1e400"_qs}}, load, valid},
+        {{{load, u"-Infinity"_qs}}, load, valid},
+        {{{length, u"Infinity"_qs}}, length, valid},
+        {{{u"System voltage (Vdc)"_qs, u"NaN"_qs}}, u"System voltage (Vdc)"_qs, valid},
+        {{{u"Allowed drop (%)"_qs, u"1e400"_qs}}, u"Allowed drop (%)"_qs, valid},
+    };
+    for (const auto &c : cases) {
+        open<PvSolarCableAmpacityScreen>();
+        for (const auto &[field, text] : c.typed)
+            type(field, text);
+        SCOPED_TRACE((c.field + u" = "_qs + c.typed.first().second).toStdString());
+        EXPECT_EQ(errorOf(c.field), c.refusal);
+        EXPECT_EQ(lines(), QStringList{u"—"_qs});
+        EXPECT_EQ(screen()->rowStates(), QList<int>(11, -1));
+        EXPECT_FALSE(shows(u"Ampacity OK"_qs));
+        EXPECT_FALSE(shows(u"Voltage drop OK"_qs));
+        for (const QString &line : screen()->rowTexts() + screen()->pillTexts())
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+    }
+
+    // A load and a length of 1e300: no size carries the load, and every row's drop is too large.
+    open<PvSolarCableAmpacityScreen>();
+    type(load, u"1e300"_qs);
+    type(length, u"1e300"_qs);
+    EXPECT_EQ(lines(), QStringList{u"No suitable cross-section found in the list for 1e+300 A."_qs});
+    for (const QString &row : screen()->rowTexts())
+        EXPECT_TRUE(row.endsWith(u" | "_qs + tooLarge)) << row.toStdString();
+    // A line of 1e308 m: the size follows the ampacity, the drop is too large and not judged.
+    open<PvSolarCableAmpacityScreen>();
+    type(length, u"1e308"_qs);
+    EXPECT_EQ(lines(), (QStringList{u"Suggested minimum size: 4 mm²"_qs, u"Allowable current (corrected): 44.0 A"_qs,
+                                    u"Ampacity OK"_qs, tooLarge, u"Tip: Long run; voltage drop may force a larger cable."_qs}));
+    EXPECT_FALSE(shows(u"Voltage drop OK"_qs));
+    EXPECT_FALSE(shows(u"Voltage drop too high"_qs));
+    for (const QString &line : lines() + screen()->rowTexts())
+        EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
 }
