@@ -47,11 +47,22 @@ const QList<UnitRule> &unitRules()
         {{u"W"_qs, u"kW"_qs, u"MW"_qs, u"Wp"_qs, u"kWp"_qs, u"MWp"_qs}, 0, "a negative power", true},
         {{u"A"_qs, u"mA"_qs, u"kA"_qs}, 0, "a negative current", true},
         {{u"V"_qs, u"mV"_qs, u"kV"_qs}, 0, "a negative voltage", true, true},
+        // Amounts: an energy, a charge, a time, a volume, a frequency.
+        {{u"Wh"_qs, u"kWh"_qs, u"MWh"_qs, u"GWh"_qs}, 0, "a negative energy", true},
+        {{u"Ah"_qs, u"mAh"_qs, u"kAh"_qs}, 0, "a negative charge", true},
+        {{u"s"_qs, u"ms"_qs, u"µs"_qs, u"ns"_qs, u"min"_qs, u"h"_qs}, 0, "a negative time", true},
+        {{u"m³"_qs, u"cm³"_qs, u"dm³"_qs, u"mm³"_qs}, 0, "a negative volume", true},
+        {{u"Hz"_qs, u"kHz"_qs, u"MHz"_qs, u"GHz"_qs}, 0, "a negative frequency", true},
     };
     return rules;
 }
 
-// A number as the tools write it (a decimal point or comma, an exponent), the unit behind it.
+// The digits of a number as the tools write it: thousands grouped by a comma, a point, a blank
+// or an apostrophe ("1,234,567.8", "1.234,5", "268 966"), a decimal point or comma, an exponent.
+constexpr char16_t kDigits[] =
+    uR"((?:\d{1,3}(?:[,. \x{00A0}\x{2009}\x{202F}']\d{3})+(?:[.,]\d+)?|\d+(?:[.,]\d+)?)(?:[eE][+\-]?\d+)?)";
+
+// A number and the unit behind it.
 const QRegularExpression &numberAndUnit()
 {
     static const QRegularExpression re = [] {
@@ -61,19 +72,39 @@ const QRegularExpression &numberAndUnit()
                 units << QRegularExpression::escape(unit);
         // Longest first, so that "mm²" is not read as "mm".
         std::sort(units.begin(), units.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
-        return QRegularExpression(uR"((?<![\w.,\-−])([-−]?)(\d+(?:[.,]\d+)?(?:[eE][+\-]?\d+)?|Infinity) ?()"_qs + units.join(u'|')
-                                  + uR"()(?![\w²³/·^(]))"_qs);
+        return QRegularExpression(uR"((?<![\w.,\-−])([-−]?)()"_qs + QString::fromUtf16(kDigits) + uR"(|Infinity|∞) ?()"_qs
+                                  + units.join(u'|') + uR"()(?![\w²³/·^(]))"_qs);
     }();
     return re;
 }
 
+// The digits read: of two kinds of separator the last is the decimal one; a point or comma
+// repeated, a blank and an apostrophe group thousands; a single point or comma is decimal.
 std::optional<double> readNumber(QString digits)
 {
-    if (digits == u"Infinity")
+    if (digits == u"Infinity" || digits == u"∞")
         return std::numeric_limits<double>::infinity();
-    digits.replace(u',', u'.');
+    QString mantissa = digits;
+    QString exponent;
+    if (const qsizetype e = digits.indexOf(QRegularExpression(u"[eE]"_qs)); e >= 0) {
+        mantissa = digits.left(e);
+        exponent = digits.mid(e);
+    }
+    static const QRegularExpression blanks(uR"([ \x{00A0}\x{2009}\x{202F}'])"_qs);
+    mantissa.remove(blanks);
+    const qsizetype comma = mantissa.lastIndexOf(u',');
+    const qsizetype point = mantissa.lastIndexOf(u'.');
+    if (comma >= 0 && point >= 0) {
+        const QChar decimal = comma > point ? u',' : u'.';
+        mantissa.remove(decimal == u',' ? u'.' : u',');
+        mantissa.replace(decimal, u'.');
+    } else if (mantissa.count(u',') + mantissa.count(u'.') > 1) {
+        mantissa.remove(u',').remove(u'.');
+    } else {
+        mantissa.replace(u',', u'.');
+    }
     bool ok = false;
-    const double v = digits.toDouble(&ok);
+    const double v = (mantissa + exponent).toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
@@ -81,7 +112,8 @@ std::optional<double> readNumber(QString digits)
 const QRegularExpression &efficiencyLine()
 {
     static const QRegularExpression re(
-        uR"(efficien|η|fill factor|\bFF\b|ground cover|\bGCR\b|utili[sz]ation|performance ratio|capacity factor)"_qs,
+        uR"(efficien|η|fill factor|\bFF\b|ground cover|\bGCR\b|utili[sz]ation|performance ratio|capacity factor|)"_qs
+        uR"(wirkungsgrad|füllfaktor|auslastungsgrad|kapazitätsfaktor)"_qs,
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -89,7 +121,7 @@ const QRegularExpression &efficiencyLine()
 const QRegularExpression &percentage()
 {
     // Not the upper end of a range ("95–105%").
-    static const QRegularExpression re(uR"((?<![\w.,\-−–])([-−]?)(\d+(?:[.,]\d+)?(?:[eE][+\-]?\d+)?) ?%(?!/))"_qs);
+    static const QRegularExpression re(uR"((?<![\w.,\-−–])([-−]?)()"_qs + QString::fromUtf16(kDigits) + uR"() ?%(?!/))"_qs);
     return re;
 }
 
@@ -102,15 +134,18 @@ const QRegularExpression &signedZero()
 
 const QRegularExpression &notANumber()
 {
-    static const QRegularExpression re(uR"((?<!\w)(-?Infinity|NaN|-?inf|nan)(?!\w))"_qs);
+    // In any case: "NaN", "nan", "inf", "-Infinity"; and the sign itself.
+    static const QRegularExpression re(uR"((?<!\w)[-−]?(infinity|inf|nan)(?!\w)|∞)"_qs, QRegularExpression::CaseInsensitiveOption);
     return re;
 }
 
 // A line of a difference or a change.
 const QRegularExpression &differenceLine()
 {
-    static const QRegularExpression re(uR"((Δ|±|\bdelta\b|difference|deviation|change|error|offset|shift|drift|coefficient|\btc\b))"_qs,
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        uR"((Δ|±|\bdelta\b|difference|deviation|change|error|offset|shift|drift|coefficient|\btc\b|)"_qs
+        uR"(differenz|abweichung|änderung|fehler|koeffizient|erhöhung|toleranz))"_qs,
+        QRegularExpression::CaseInsensitiveOption);
     return re;
 }
 
@@ -120,7 +155,7 @@ QStringList brokenResultRules(const QString &line, const QString &before)
 {
     QStringList broken;
     const bool differenceOnLine = differenceLine().match(line).hasMatch();
-    static const QRegularExpression magnitude(uR"(\bV(oc|mp)\b|open.circuit|maximum power point)"_qs,
+    static const QRegularExpression magnitude(uR"(\bV(oc|mp)\b|open.circuit|maximum power point|leerlaufspannung|\bMPP\b)"_qs,
                                               QRegularExpression::CaseInsensitiveOption);
     const bool magnitudeOnLine = magnitude.match(line).hasMatch() || magnitude.match(before).hasMatch();
     for (auto it = numberAndUnit().globalMatch(line); it.hasNext();) {
@@ -167,7 +202,9 @@ bool showsNotANumber(const QString &line)
 QStringList verdictsIn(const QString &line)
 {
     static const QRegularExpression re(
-        uR"((?<!\w)(OK|PASS|Pass|FAIL|Fail|Excellent|Safe|Risk|Good|Caution|Acceptable|Poor|Fair|Critical|Suitable|Unsuitable|Adequate|Inadequate)(?!\w))"_qs);
+        uR"((?<!\w)(OK|PASS|Pass|FAIL|Fail|Excellent|Safe|Risk|Good|Caution|Acceptable|Poor|Fair|Critical|Suitable|Unsuitable|)"_qs
+        uR"(Adequate|Inadequate|BESTANDEN|FEHLGESCHLAGEN|Ausgezeichnet|Gut|Sicher|Risiko|Kritisch|Achtung|Geeignet|)"_qs
+        uR"(Ungeeignet|Ausreichend|Unzureichend|Schlecht|Akzeptabel)(?!\w))"_qs);
     QStringList out;
     for (auto it = re.globalMatch(line); it.hasNext();)
         out << it.next().captured(1);

@@ -688,6 +688,7 @@ void NumberField::layoutDirectionChanged()
 
 std::optional<double> NumberField::checkRule(std::optional<double> value, const core::FieldRule &rule)
 {
+    m_lastRule = rule;
     if (value && !rule.holds(*value)) {
         // NaN, an infinity or an overflow: the rule's message where it is past a bound, else
         // the one that asks for a number.

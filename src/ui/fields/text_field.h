@@ -184,6 +184,8 @@ public:
     void clearRule();
     // Whether the field shows a rule's message.
     bool ruleRefused() const { return m_refusedBy.has_value(); }
+    // The rule the value was last checked against, refused or kept; none before the first check.
+    const std::optional<core::FieldRule> &lastRule() const { return m_lastRule; }
 
 protected:
     void layoutDirectionChanged() override;
@@ -193,6 +195,7 @@ private:
 
     Qt::Alignment m_alignment = Qt::AlignLeading;
     std::optional<core::FieldRule> m_refusedBy;
+    std::optional<core::FieldRule> m_lastRule;
     bool m_followsLocale = false;
 };
 
