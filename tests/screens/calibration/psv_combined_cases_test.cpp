@@ -1,4 +1,4 @@
-// The safety valve sheet's listed cases that compute, each typed into a fresh sheet as a
+// The safety valve sheet's cases that compute, each typed into a fresh sheet as a
 // technician would, and read back from the page, the copied report and the PDF.
 
 #include "screens/calibration/psv_combined_screen.h"
@@ -38,7 +38,7 @@ Step pressing(const QString &button)
     return {Step::Kind::Press, button};
 }
 
-struct ListedCase
+struct ComputingCase
 {
     const char *what;
     std::vector<Step> steps;
@@ -51,10 +51,10 @@ struct ListedCase
     QStringList notInReport{};
 };
 
-class PsvListedCases : public level_sheets::SheetTest<PsvCombinedScreen>
+class PsvSheetCases : public level_sheets::SheetTest<PsvCombinedScreen>
 {
 protected:
-    void run(const ListedCase &c)
+    void run(const ComputingCase &c)
     {
         SCOPED_TRACE(c.what);
         screen = std::make_unique<PsvCombinedScreen>();
@@ -120,12 +120,12 @@ const QString kBdTol = u"Blowdown Tolerance (± points)"_qs;
 
 } // namespace
 
-// Every case the sheet's description lists as computing. Where a decimal input lands on a limit
+// Every case of the sheet that computes, from the opening texts to the reports. Where a decimal input lands on a limit
 // in exact arithmetic it counts as on it (compared at 12 significant digits), so 10.3 against 3 %
 // passes and a reseat of 9.2 gives a blowdown deviation of exactly 1 point.
-TEST_F(PsvListedCases, EveryListedCaseComputes)
+TEST_F(PsvSheetCases, EveryCaseComputes)
 {
-    const ListedCase cases[] = {
+    const ComputingCase cases[] = {
         // Judgments of the field check.
         {"the initial texts", {},
          {u"Operating/Set Good"_qs, u"Accumulation Good"_qs, u"Backpressure Good"_qs, u"11,00 bar(g)"_qs, u"9,30 bar(g)"_qs},
@@ -205,6 +205,6 @@ TEST_F(PsvListedCases, EveryListedCaseComputes)
          {u"Set (Measured): 10,15 bar(g) | Error: 1,50 %"_qs},
          {u"1 10.150"_qs, u"Set evaluation Set PASS"_qs}},
     };
-    for (const ListedCase &c : cases)
+    for (const ComputingCase &c : cases)
         run(c);
 }

@@ -1,4 +1,4 @@
-// The relief field check's listed cases that compute, each typed into a fresh page as a technician
+// The relief field check's cases that compute, each typed into a fresh page as a technician
 // would, calculated, and read back from the result, the copy and the PDF.
 
 #include "screens/process/psv_relief_field_check_screen.h"
@@ -34,7 +34,7 @@ Step picking(const QString &dropDown, const QString &entry)
     return {Step::Kind::Pick, dropDown, entry};
 }
 
-struct ListedCase
+struct ComputingCase
 {
     const char *what;
     std::vector<Step> steps;
@@ -44,10 +44,10 @@ struct ListedCase
     QStringList pdf{};
 };
 
-class PsvReliefListedCases : public process_test::ScreenTest<PsvReliefFieldCheckScreen>
+class PsvReliefCases : public process_test::ScreenTest<PsvReliefFieldCheckScreen>
 {
 protected:
-    void run(const ListedCase &c)
+    void run(const ComputingCase &c)
     {
         SCOPED_TRACE(c.what);
         m_screen.reset(new PsvReliefFieldCheckScreen);
@@ -108,15 +108,15 @@ const QString kType = u"Type"_qs;
 
 } // namespace
 
-// Every case the relief check's description lists as computing. The accumulation and blowdown
+// Every case of the relief check that computes. The accumulation and blowdown
 // act on the gauge set pressure and the operating ratio is one of gauge pressures, so the start
 // values grade Op/Set "Good" at 90,0 % with a relieving pressure of 12,013 bar(a), and the
 // capacities follow that relieving pressure; a pressure difference in a gauge unit takes no
 // atmosphere, and the PDF gives the capacity the page computed.
-TEST_F(PsvReliefListedCases, EveryListedCaseComputes)
+TEST_F(PsvReliefCases, EveryCaseComputes)
 {
     const QString gasAt25 = u"Rough Capacity (gas) ṁ: ~427 kg/h  (VERY rough)"_qs;
-    const ListedCase cases[] = {
+    const ComputingCase cases[] = {
         {"the initial values, gas", {},
          {u"• Operating/Set: Good  (Op/Set=90,0%)"_qs, u"• Accumulation: Good  (10,00%)"_qs,
           u"• Blowdown: Good  (7,00%)"_qs, u"• Backpressure: Good  (BP≈0,0%)"_qs,
@@ -214,13 +214,13 @@ TEST_F(PsvReliefListedCases, EveryListedCaseComputes)
          {u"Superimposed Backpressure: 1,00 psi(g)"_qs}, {u"Super: 1,00 / Built: 2,00 bar(g)"_qs}},
         {"discharge type pilot", {picking(kType, u"Pilot Operated"_qs)}, {}, {u"Type pilot"_qs}},
     };
-    for (const ListedCase &c : cases)
+    for (const ComputingCase &c : cases)
         run(c);
 }
 
-// The PDF's listed case without a result text: an empty accumulation still makes the document,
+// The PDF's case without a result text: an empty accumulation still makes the document,
 // with "—" in its table and a relieving pressure equal to the set pressure.
-TEST_F(PsvReliefListedCases, AnEmptyAccumulationStillMakesTheDocument)
+TEST_F(PsvReliefCases, AnEmptyAccumulationStillMakesTheDocument)
 {
     ASSERT_TRUE(testing_ui::typeInto(screen, kAcc, QString()));
     ASSERT_TRUE(testing_ui::press(screen, u"PDF Report"_qs));
