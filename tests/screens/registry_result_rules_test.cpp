@@ -105,13 +105,7 @@ struct ExpectedFailure
 const QHash<QString, ExpectedFailure> &expectedToFail()
 {
     using testing_ui::WalkSample;
-    static const QHash<QString, ExpectedFailure> screens = {
-        {u"HarmonicsCalculatorScreen"_qs,
-         {u"huge harmonics give Infinity %"_qs, {WalkSample::Whole, WalkSample::Rotated}}},
-        {u"PsvCombinedScreen"_qs,
-         {u"a temperature below absolute zero taken"_qs,
-          {WalkSample::Whole, WalkSample::Rotated}}},
-    };
+    static const QHash<QString, ExpectedFailure> screens = {};
     return screens;
 }
 
