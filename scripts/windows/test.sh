@@ -146,9 +146,9 @@ wineserver -w
 wineserver -p
 # The desktop kept in use for the whole run (by window_texts, till the end), and with it Wine's
 # desktop process started once, on this display: Wine ends that process a second after the last
-# program using the desktop has ended, and a program starting while it ends finds no desktop to
-# show its windows on or to list them from (the language dialog's watcher, started a second
-# after the uninstaller, saw no window for its 300 s).
+# program using the desktop has ended, and a program started just then (as the language dialog's
+# watcher is, right after the uninstaller's helper ends) may see it end and then list no window
+# at all, the dialog unseen for its 300 s.
 wine "$texts_exe" --hold >"$work/hold.txt" 2>&1 &
 holder=$!
 until grep -q '^holding' "$work/hold.txt" 2>/dev/null; do kill -0 "$holder" 2>/dev/null || fail "the desktop was not held: $(cat "$work/hold.txt")"; sleep 0.05; done

@@ -16,9 +16,8 @@
  * letters the command line would not carry).
  *   window_texts.exe --hold
  * keeps Wine's desktop in use until it is ended, once it has printed "holding": Wine ends its
- * desktop process a second after the last program using the desktop has ended and starts it
- * again with the next one, and a program starting while it ends finds no desktop to show its
- * windows on, or to list them from.
+ * desktop process a second after the last program using the desktop has ended (and starts it
+ * again with the next one), and a program that sees it end lists no window any more.
  * Exit status 1: no such dialog in time. */
 #include <windows.h>
 #include <shellapi.h>
