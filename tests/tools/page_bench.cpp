@@ -3,7 +3,8 @@
 //   page_bench [--runs 3] [--idle-ms 3000] [--screens A,B] [--depths 1,5,10,25] [--starts 9]
 //              [--report-runs 20] [--parts screens,switch,reports,start]
 // - Opening: every registered screen pushed on the stack, from the push to the end of its first
-//   frame, first in the process and again (second), against an empty kit page the bench makes;
+//   frame (by the clock, and the window thread's processor time and page faults), first in the
+//   process and again (second), against an empty kit page the bench makes;
 //   each run a fresh process, the screens in a rotated order. The first run also counts the
 //   frames of each page in the idle-ms after its first frame, with no input.
 // - Language switch: a stack of so many pages, to the end of the last frame once settled; the
@@ -31,7 +32,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -74,14 +77,37 @@ double ms(int64_t ns)
     return double(ns) / 1e6;
 }
 
-// The page pushed, from the push to the end of its first frame, in ms.
-double openTime(Navigator &nav, bench::FrameProbe &probe, const QString &name)
+// The window thread's processor time so far, in ms, and its page faults (each of which costs
+// this machine microseconds of that time).
+std::pair<double, long> threadUse()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6, usage.ru_minflt + usage.ru_majflt};
+}
+
+struct Open
+{
+    double ms = 0;
+    double cpuMs = 0;
+    long faults = 0;
+};
+
+// The page pushed, from the push to the end of its first frame: the time, the processor time
+// and the page faults of the window thread.
+Open openTime(Navigator &nav, bench::FrameProbe &probe, const QString &name)
 {
     int64_t first = -1;
-    probe.onFrame = [&first](int64_t at) {
-        if (first < 0)
+    std::pair<double, long> atFrame;
+    probe.onFrame = [&first, &atFrame](int64_t at) {
+        if (first < 0) {
             first = at;
+            atFrame = threadUse();
+        }
     };
+    const std::pair<double, long> before = threadUse();
     const int64_t t0 = bench::monotonicNs();
     {
         // Made inside the stack, as a page opened from another page is.
@@ -91,7 +117,7 @@ double openTime(Navigator &nav, bench::FrameProbe &probe, const QString &name)
     while (first < 0 && bench::monotonicNs() - t0 < 10'000'000'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     probe.onFrame = nullptr;
-    return ms(first - t0);
+    return {ms(first - t0), atFrame.first - before.first, atFrame.second - before.second};
 }
 
 // Frames in the next idleMs with no input, and those of them after its first second.
@@ -136,17 +162,18 @@ int childScreens(int run, int idleMs, QStringList names)
     names.prepend(kEmptyPage);
     Navigator &nav = *root.navigator();
     for (const QString &name : names) {
-        const double first = openTime(nav, probe, name);
+        const Open first = openTime(nav, probe, name);
         std::pair<int, int> idle{-1, -1};
         if (idleMs > 0)
             idle = idleFrames(probe, idleMs);
         else
             bench::settle(probe);
         close(nav, probe);
-        const double second = openTime(nav, probe, name);
+        const Open second = openTime(nav, probe, name);
         bench::settle(probe);
         close(nav, probe);
-        std::printf("open %s|%.3f %.3f %d %d\n", qPrintable(name), first, second, idle.first, idle.second);
+        std::printf("open %s|%.3f %.3f %d %d %.3f %.3f %ld\n", qPrintable(name), first.ms, second.ms, idle.first,
+                    idle.second, first.cpuMs, second.cpuMs, first.faults);
         std::fflush(stdout);
     }
     return 0;
@@ -242,7 +269,7 @@ void screens(Summary &summary, int runs, int idleMs, const std::string &only)
 {
     struct Opened
     {
-        std::vector<double> first, second;
+        std::vector<double> first, second, firstCpu, secondCpu, firstFaults;
         int frames = -1, late = -1;
     };
     std::map<std::string, Opened> all;
@@ -260,13 +287,19 @@ void screens(Summary &summary, int runs, int idleMs, const std::string &only)
             const size_t bar = line.find('|');
             if (line.rfind("open ", 0) != 0 || bar == std::string::npos)
                 continue;
-            double first = 0, second = 0;
+            double first = 0, second = 0, firstCpu = 0, secondCpu = 0;
             int frames = 0, late = 0;
-            if (std::sscanf(line.c_str() + bar + 1, "%lf %lf %d %d", &first, &second, &frames, &late) != 4)
+            long faults = 0;
+            if (std::sscanf(line.c_str() + bar + 1, "%lf %lf %d %d %lf %lf %ld", &first, &second, &frames, &late,
+                            &firstCpu, &secondCpu, &faults)
+                != 7)
                 continue;
             Opened &o = all[line.substr(5, bar - 5)];
             o.first.push_back(first);
             o.second.push_back(second);
+            o.firstCpu.push_back(firstCpu);
+            o.secondCpu.push_back(secondCpu);
+            o.firstFaults.push_back(double(faults));
             if (frames >= 0) {
                 o.frames = frames;
                 o.late = late;
@@ -280,19 +313,27 @@ void screens(Summary &summary, int runs, int idleMs, const std::string &only)
         return;
     }
     std::vector<std::pair<double, std::string>> firsts, seconds, painting;
-    std::vector<double> first, second;
-    std::printf("screens, median of %d runs (ms), frames in the %d ms after the first (after its first second):\n",
+    std::vector<double> first, second, firstCpu, secondCpu, firstFaults;
+    std::printf("screens, median of %d runs (ms; the window thread's processor time and page faults to the first"
+                " frame), frames in the %d ms after the first (after its first second):\n",
                 runs, idleMs);
-    std::printf("  %-44s %9s %9s %7s %7s\n", "screen", "first", "second", "frames", "late");
+    std::printf("  %-44s %9s %9s %7s %7s %9s %9s %7s\n", "screen", "first", "second", "frames", "late", "first cpu",
+                "2nd cpu", "faults");
     for (const auto &[name, o] : all) {
         const double f = bench::statsOf(o.first).median, s = bench::statsOf(o.second).median;
-        std::printf("  %-44s %9.2f %9.2f %7d %7d\n", name.c_str(), f, s, o.frames, o.late);
+        const double fc = bench::statsOf(o.firstCpu).median, sc = bench::statsOf(o.secondCpu).median;
+        const double ff = bench::statsOf(o.firstFaults).median;
+        std::printf("  %-44s %9.2f %9.2f %7d %7d %9.2f %9.2f %7.0f\n", name.c_str(), f, s, o.frames, o.late, fc, sc,
+                    ff);
         if (name == empty)
             continue;
         firsts.emplace_back(f, name);
         seconds.emplace_back(s, name);
         first.push_back(f);
         second.push_back(s);
+        firstCpu.push_back(fc);
+        secondCpu.push_back(sc);
+        firstFaults.push_back(ff);
         if (o.late > 0)
             painting.emplace_back(o.frames, name);
     }
@@ -313,6 +354,11 @@ void screens(Summary &summary, int runs, int idleMs, const std::string &only)
                 textOf("p50 %.0f ms, p95 %.0f ms, max %.0f ms", percentile(second, 0.5), percentile(second, 0.95),
                        percentile(second, 1.0)),
                 "p95 <= 50 ms", loadText);
+    summary.add("processor time to the first frame, first / second open",
+                textOf("p50 %.1f / %.1f ms, p95 %.1f / %.1f ms; page faults of the first open p50 %.0f",
+                       percentile(firstCpu, 0.5), percentile(secondCpu, 0.5), percentile(firstCpu, 0.95),
+                       percentile(secondCpu, 0.95), percentile(firstFaults, 0.5)),
+                "(less stretched by the load)", loadText);
     if (idleMs > 0) {
         std::string names;
         for (size_t i = 0; i < std::min<size_t>(6, painting.size()); ++i)

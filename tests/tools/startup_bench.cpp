@@ -231,7 +231,10 @@ void dropFromPageCache(const std::string &program)
 }
 
 // The bare window first, then each Velmora build; their order rotates from start to start, so
-// that none always finds the caches warmer. Each is read from disk and started once untimed first.
+// that none always finds the caches warmer, and turns round every other round of rotations, so
+// that each follows each of the others as often (a start after one of the same program's finds
+// the fonts and libraries they share warmer than one after the bare window). Each is read from
+// disk and started once untimed first.
 void firstFrames(std::vector<Contestant> all, const std::string &dir, const std::string &platform, int starts)
 {
     const size_t n = all.size();
@@ -241,8 +244,9 @@ void firstFrames(std::vector<Contestant> all, const std::string &dir, const std:
         bench::runReportingFirstFrame(dir, c.program, platform, started);
     }
     for (int i = 0; i < starts; ++i) {
+        const bool turned = (size_t(i) / n) % 2 == 1;
         for (size_t k = 0; k < n; ++k) {
-            Contestant &c = all[(size_t(i) + k) % n];
+            Contestant &c = all[turned ? (size_t(i) + n - k) % n : (size_t(i) + k) % n];
             int64_t started = 0;
             const std::string out = bench::runReportingFirstFrame(dir, c.program, platform, started);
             long long frame = 0;

@@ -103,103 +103,155 @@ namespace weld_page {
 DetailsPane::DetailsPane(const BaseMaterial &m, bool favourite, std::function<void()> toggle,
                          std::function<void()> copy, std::function<void()> share)
     : m_material(m)
+    , m_rtl(localizationController().locale().languageCode == u"ar")
+    , m_favourite(favourite)
+{
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(16, 16, 16, 16);
+    m_column->setSpacing(0);
+    m_column->addStretch(1);
+
+    // The pane comes a piece per turn of the event loop, the name first: each wrapped text
+    // takes a millisecond or more to lay out, and the whole pane at once would be one long step.
+    m_pieces.push_back([this] {
+        QLabel *name = ui::resultLabel(22, QFont::Black);
+        name->setText(shownDesignation(m_material.name, m_rtl));
+        add(name);
+        space(6);
+        QLabel *group = ui::resultLabel();
+        group->setText(materialGroupName(m_material.group));
+        add(group);
+        space(10);
+    });
+    m_pieces.push_back([this, toggle = std::move(toggle), copy = std::move(copy), share = std::move(share)] {
+        const AppLocalizations &l = AppLocalizations::of();
+        auto *chips = new QWidget;
+        auto *flow = new ui::FlowLayout(chips, 8, 8);
+        flow->setContentsMargins(0, 0, 0, 0);
+        for (const QString &alias : m_material.aliases) {
+            ui::Chip *chip = actionChip(alias);
+            chip->setFocusPolicy(Qt::NoFocus);
+            // A name the material is also known by: text, not a button.
+            ui::markStaticText(chip);
+            flow->addWidget(chip);
+        }
+        m_favChip = actionChip();
+        connect(m_favChip, &QPushButton::clicked, this, toggle);
+        flow->addWidget(m_favChip);
+        ui::Chip *copyChip = actionChip(l.weld_copy());
+        connect(copyChip, &QPushButton::clicked, this, copy);
+        flow->addWidget(copyChip);
+        ui::Chip *shareChip = actionChip(l.weld_share());
+        connect(shareChip, &QPushButton::clicked, this, share);
+        flow->addWidget(shareChip);
+        setFavourite(m_favourite);
+        add(chips);
+    });
+    if (!m.cautions.isEmpty())
+        m_pieces.push_back([this] {
+            const AppLocalizations &l = AppLocalizations::of();
+            space(12);
+            ui::Card *card = ui::card(outlinedLook());
+            card->setColor(theme::colors().warningContainer);
+            QLabel *title = ui::resultLabel(16, QFont::Bold);
+            title->setText(l.weld_warnings_title());
+            card->contentLayout()->addWidget(title);
+            for (const QString &caution : m_material.cautions) {
+                QLabel *line = ui::resultLabel();
+                line->setText(u"• "_qs + caution);
+                card->contentLayout()->addSpacing(4);
+                card->contentLayout()->addWidget(line);
+            }
+            add(card);
+        });
+    m_pieces.push_back([this] { space(10); });
+    for (WeldProcess p : kGroupOrder)
+        if (std::any_of(m.recs.begin(), m.recs.end(), [p](const FillerRec &r) { return r.process == p; }))
+            m_pieces.push_back([this, p] { addGroup(p); });
+    m_more.setSingleShot(true);
+    m_more.setInterval(0);
+    connect(&m_more, &QTimer::timeout, this, &DetailsPane::addNextPiece);
+    addNextPiece();
+}
+
+void DetailsPane::add(QWidget *widget)
+{
+    // Before the stretch at the end.
+    m_column->insertWidget(m_column->count() - 1, widget);
+    widget->show();
+}
+
+void DetailsPane::space(int size)
+{
+    m_column->insertSpacing(m_column->count() - 1, size);
+}
+
+void DetailsPane::addGroup(WeldProcess p)
 {
     const AppLocalizations &l = AppLocalizations::of();
-    const bool rtl = localizationController().locale().languageCode == u"ar";
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(0);
-    QLabel *name = ui::resultLabel(22, QFont::Black);
-    name->setText(shownDesignation(m.name, rtl));
-    column->addWidget(name);
-    column->addSpacing(6);
-    QLabel *group = ui::resultLabel();
-    group->setText(materialGroupName(m.group));
-    column->addWidget(group);
-    column->addSpacing(10);
-
-    auto *chips = new QWidget;
-    auto *flow = new ui::FlowLayout(chips, 8, 8);
-    flow->setContentsMargins(0, 0, 0, 0);
-    for (const QString &alias : m.aliases) {
-        ui::Chip *chip = actionChip(alias);
-        chip->setFocusPolicy(Qt::NoFocus);
-        // A name the material is also known by: text, not a button.
-        ui::markStaticText(chip);
-        flow->addWidget(chip);
-    }
-    m_favChip = actionChip();
-    connect(m_favChip, &QPushButton::clicked, this, std::move(toggle));
-    flow->addWidget(m_favChip);
-    ui::Chip *copyChip = actionChip(l.weld_copy());
-    connect(copyChip, &QPushButton::clicked, this, std::move(copy));
-    flow->addWidget(copyChip);
-    ui::Chip *shareChip = actionChip(l.weld_share());
-    connect(shareChip, &QPushButton::clicked, this, std::move(share));
-    flow->addWidget(shareChip);
-    column->addWidget(chips);
-    setFavourite(favourite);
-
-    if (!m.cautions.isEmpty()) {
-        column->addSpacing(12);
-        ui::Card *card = ui::card(outlinedLook());
-        card->setColor(theme::colors().warningContainer);
-        QLabel *title = ui::resultLabel(16, QFont::Bold);
-        title->setText(l.weld_warnings_title());
-        card->contentLayout()->addWidget(title);
-        for (const QString &caution : m.cautions) {
-            QLabel *line = ui::resultLabel();
-            line->setText(u"• "_qs + caution);
-            card->contentLayout()->addSpacing(4);
-            card->contentLayout()->addWidget(line);
-        }
-        column->addWidget(card);
-    }
-    column->addSpacing(10);
-
-    for (WeldProcess p : kGroupOrder) {
-        QList<const FillerRec *> group;
-        for (const FillerRec &r : m.recs)
-            if (r.process == p)
-                group.append(&r);
-        if (group.isEmpty())
+    space(10);
+    QLabel *heading = ui::resultLabel(16, QFont::Bold);
+    heading->setText(processLabel(p));
+    add(heading);
+    space(6);
+    for (const FillerRec &r : m_material.recs) {
+        if (r.process != p)
             continue;
-        column->addSpacing(10);
-        QLabel *heading = ui::resultLabel(16, QFont::Bold);
-        heading->setText(processLabel(p));
-        column->addWidget(heading);
-        column->addSpacing(6);
-        for (const FillerRec *r : group) {
-            ui::Card *card = ui::card(outlinedLook());
-            QVBoxLayout *c = card->contentLayout();
-            QLabel *aws = ui::resultLabel(18, QFont::Bold);
-            aws->setText(shownDesignation(r->aws, rtl));
-            c->addWidget(aws);
-            if (showsGas(*r)) {
-                c->addSpacing(6);
-                QLabel *gas = ui::resultLabel();
-                gas->setText(l.weld_gas() + u": "_qs + shownDesignation(r->gas, rtl));
-                c->addWidget(gas);
-            }
-            c->addSpacing(8);
-            QLabel *why = ui::resultLabel();
-            why->setText(r->why);
-            c->addWidget(why);
-            if (!r->alternatives.isEmpty()) {
-                c->addSpacing(10);
-                QLabel *alt = ui::resultLabel();
-                alt->setText(l.weld_alternatives() + u": "_qs + shownList(r->alternatives, rtl));
-                c->addWidget(alt);
-            }
-            column->addWidget(card);
-            column->addSpacing(8);
+        ui::Card *card = ui::card(outlinedLook());
+        QVBoxLayout *c = card->contentLayout();
+        QLabel *aws = ui::resultLabel(18, QFont::Bold);
+        aws->setText(shownDesignation(r.aws, m_rtl));
+        c->addWidget(aws);
+        if (showsGas(r)) {
+            c->addSpacing(6);
+            QLabel *gas = ui::resultLabel();
+            gas->setText(l.weld_gas() + u": "_qs + shownDesignation(r.gas, m_rtl));
+            c->addWidget(gas);
         }
+        c->addSpacing(8);
+        QLabel *why = ui::resultLabel();
+        why->setText(r.why);
+        c->addWidget(why);
+        if (!r.alternatives.isEmpty()) {
+            c->addSpacing(10);
+            QLabel *alt = ui::resultLabel();
+            alt->setText(l.weld_alternatives() + u": "_qs + shownList(r.alternatives, m_rtl));
+            c->addWidget(alt);
+        }
+        add(card);
+        space(8);
     }
-    column->addStretch(1);
+}
+
+void DetailsPane::addNextPiece()
+{
+    if (isComplete())
+        return;
+    m_pieces[m_made++]();
+    // The scrolled content takes the height of the new piece now, before any frame: left to the
+    // scroll area's next pass, it would be drawn squeezed into the old height meanwhile.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (!area)
+            continue;
+        QWidget *content = area->widget();
+        if (content && content->isVisible() && content->layout()) {
+            const int need = content->layout()->totalHeightForWidth(content->width());
+            if (need > content->height())
+                content->resize(content->width(), need);
+            content->layout()->activate();
+        }
+        break;
+    }
+    if (!isComplete())
+        m_more.start();
 }
 
 void DetailsPane::setFavourite(bool favourite)
 {
+    m_favourite = favourite;
+    if (!m_favChip)
+        return;
     const AppLocalizations &l = AppLocalizations::of();
     m_favChip->setLabel(favourite ? l.weld_remove_fav() : l.weld_add_fav());
 }

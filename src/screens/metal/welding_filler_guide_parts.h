@@ -14,9 +14,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLayout;
+class QVBoxLayout;
 
 namespace ui {
 class Chip;
@@ -67,7 +69,7 @@ QString shownDesignation(const QString &text, bool rightToLeft);
 QString shownList(const QStringList &texts, bool rightToLeft);
 
 // The details of one material: name, group, alias and action chips, warnings and the
-// recommendations grouped by process.
+// recommendations grouped by process, a piece per turn of the event loop.
 class DetailsPane : public QWidget
 {
 public:
@@ -76,10 +78,23 @@ public:
 
     void setFavourite(bool favourite);
     const QString &materialId() const { return m_material.id; }
+    // Whether every piece of the pane is shown.
+    bool isComplete() const { return m_made >= m_pieces.size(); }
 
 private:
+    void add(QWidget *widget);
+    void space(int size);
+    void addGroup(welding::WeldProcess process);
+    void addNextPiece();
+
     welding::BaseMaterial m_material;
+    bool m_rtl;
+    bool m_favourite;
+    QVBoxLayout *m_column = nullptr;
     ui::Chip *m_favChip = nullptr;
+    std::vector<std::function<void()>> m_pieces;
+    std::size_t m_made = 0;
+    QTimer m_more;
 };
 
 // A row of the material list: a tap opens the details, a long press toggles the favourite.

@@ -69,6 +69,7 @@ public:
     const std::vector<atex::SubstancePreset> &substances() const { return *m_substances; }
     QString builderSubstanceId() const { return m_builderSubstId; }
     QString parserSubstanceId() const { return m_parserSubstId; }
+    bool readingSubstances() const { return m_readingSubstances; }
 
 private:
     QWidget *buildBuilderTab();
@@ -105,6 +106,7 @@ private:
     // Where the first entry of this id is in the list, or -1.
     int substanceIndex(const QString &id) const;
     void applySubstance(const QString &id, bool builder);
+    // The list in the drop-down, or, while it is read, the drop-down busy reading it.
     void refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected);
     void openSubstanceManager();
     bool installSubstances(atex::SubstanceList list);
@@ -201,6 +203,9 @@ private:
     // Substances: a stored list or one saved in the manager is in order (the manual entry first).
     atex::SubstanceList m_substances = std::make_shared<const std::vector<atex::SubstancePreset>>();
     bool m_substancesInOrder = true;
+    // The stored list is being read (from the page's start until it is read, and again while a
+    // list another window stored is read off the window thread).
+    bool m_readingSubstances = true;
     QList<QJsonValue> m_keptSubstances;
     // The stored value could not be read as a list: it is kept aside before a save replaces it.
     bool m_storedUnreadable = false;

@@ -365,6 +365,8 @@ void AtexHelperScreen::loadSubstances(bool late)
     }
     // The list cannot be managed until it is read, so that no edit is made to a list not yet read.
     m_manageAction->setEnabled(false);
+    if (!std::exchange(m_readingSubstances, true) && late)
+        refresh();
     QThreadPool::globalInstance()->start([page = QPointer<AtexHelperScreen>(this), text = std::move(text), otherKind]() mutable {
         auto read = std::make_shared<ReadSubstances>(readSubstances(text, otherKind));
         core::releaseLater(std::move(text));
@@ -390,6 +392,7 @@ void AtexHelperScreen::takeSubstances(ReadSubstances read, bool late)
         saved_lists::whenOwnWriteDone();
     }
     m_keptSubstances = loaded.kept;
+    m_readingSubstances = false;
     m_storedUnreadable = !loaded.writeBack;
     if (m_storedUnreadable && !std::exchange(m_unreadableTold, true))
         saved_lists::tellUnreadable(this);
@@ -507,7 +510,8 @@ void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString 
                 rows.push_back(it->second);
             return rows;
         });
-    dd->setEnabled(count > 0);
+    dd->setEnabled(count > 0 || m_readingSubstances);
+    dd->setBusy(m_readingSubstances);
     dd->combo()->setMaxVisibleItems(12);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/fields/drop_down.h"
 
 #include "ui/theme/theme.h"
+#include "ui/controls/progress_indicator.h"
 #include "ui/kernel/icon.h"
 #include "ui/frame/popup_look.h"
 #include "ui/layout/page_parts.h"
@@ -156,12 +157,34 @@ public:
         QComboBox::showPopup();
     }
 
+    // While busy a progress indicator turns where the arrow is, and the box takes no choice.
+    void setBusy(bool busy)
+    {
+        if (busy && !m_busy) {
+            m_busy = new ProgressIndicator(kBusyDiameter, this);
+            placeBusy();
+        }
+        if (m_busy)
+            m_busy->setVisible(busy);
+        setEnabled(!busy);
+        update();
+    }
+    bool isBusy() const { return m_busy && !m_busy->isHidden(); }
+
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QComboBox::resizeEvent(event);
         if (hasHeightForWidth() && heightForWidth(width()) != height())
             updateGeometry();
+        placeBusy();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::StyleChange)
+            placeBusy();
     }
 
     void paintEvent(QPaintEvent *) override
@@ -195,6 +218,8 @@ protected:
                                   QPalette::ButtonText);
         }
 
+        if (isBusy())
+            return;
         const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
         const QColor color = isEnabled() ? theme::colors().onSurfaceVariant : palette().color(QPalette::Disabled, QPalette::Text);
         QRectF box(0, 0, 24, 24);
@@ -211,6 +236,22 @@ public:
     }
 
 private:
+    static constexpr int kBusyDiameter = 24;
+
+    // The indicator in the middle of the arrow's room.
+    void placeBusy()
+    {
+        if (!m_busy)
+            return;
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        QRect box(0, 0, kBusyDiameter, kBusyDiameter);
+        box.moveCenter(style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this).center());
+        m_busy->setGeometry(box);
+    }
+
+    ProgressIndicator *m_busy = nullptr;
+
     // The width the list's longest option takes. A long list, whose options differ in their
     // texts only, measures as the list draws them only the few whose characters' advances add up
     // to the most (which shapes no text).
@@ -327,6 +368,16 @@ DropDown::DropDown(const QString &label, QWidget *parent)
     connect(m_combo, &QComboBox::currentIndexChanged, m_combo, &QWidget::updateGeometry);
     connect(m_combo, &QComboBox::activated, this, &DropDown::activated);
     setLabel(label);
+}
+
+void DropDown::setBusy(bool busy)
+{
+    static_cast<ComboBox *>(m_combo)->setBusy(busy);
+}
+
+bool DropDown::isBusy() const
+{
+    return static_cast<const ComboBox *>(m_combo)->isBusy();
 }
 
 void DropDown::setLabel(const QString &label)

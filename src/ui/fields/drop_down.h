@@ -70,6 +70,10 @@ public:
     void setItemTexts(const QStringList &texts);
     void setItemText(int index, const QString &text);
     int count() const { return m_combo->count(); }
+    // While its options are still being read: a progress indicator turns where the box's arrow
+    // is, and the box takes no choice until it is no longer busy.
+    void setBusy(bool busy);
+    bool isBusy() const;
 
     int currentIndex() const { return m_combo->currentIndex(); }
     void setCurrentIndex(int index);

@@ -21,6 +21,7 @@
 #include "ui/frame/modal_layer.h"
 #include "ui/controls/switch.h"
 #include "ui/fields/text_field.h"
+#include "screens/metal/welding_filler_guide_parts.h"
 #include "screens/metal/welding_repo.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <string_view>
 
 using welding::WeldProcess;
@@ -576,6 +578,69 @@ TEST_F(WeldingGuideTest, ProcessHelpFollowsTheFilter)
     dialog = s->window()->findChild<ui::Dialog *>(u"weldProcessHelp"_qs);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->headline()->text(), u"What is SAW (submerged arc)?");
+}
+
+// The details come a piece per turn of the event loop, the name at once: no step lays out every
+// card of a material at once. In the end every group stands in its order, each card once, and the
+// pane has taken the height of its cards.
+TEST_F(WeldingGuideTest, TheDetailsComeAPiecePerTurnTheNameFirst)
+{
+    QJsonArray recs;
+    for (const char16_t *process : {u"SAW", u"SMAW", u"GTAW", u"FCAW", u"GMAW"})
+        for (int i = 0; i < 2; ++i)
+            recs.append(rec(QString::fromUtf16(process), QString::fromUtf16(process) + u"-%1"_qs.arg(i), u"Ar"_qs,
+                            u"Why %1 "_qs.arg(i).repeated(12), {u"Alt"_qs}));
+    FakeAssets assets(dbJson({material(u"ss304"_qs, u"AISI 304L"_qs, u"stainless_austenitic"_qs, recs,
+                                       {u"304L"_qs, u"1.4307"_qs}, {u"Purge."_qs}),
+                              material(u"s235"_qs, u"S235JR"_qs, u"carbon_steel"_qs, {rec(u"GMAW"_qs, u"ER70S-6"_qs)})}));
+    WeldingFillerGuideScreen *s = open(1200);
+    testing_ui::settle();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QStringList order{l.weld_process_gtaw(), l.weld_process_gmaw(), l.weld_process_smaw(), l.weld_process_fcaw(),
+                            l.weld_process_saw()};
+    const auto pane = [s] {
+        for (QWidget *w : s->findChildren<QWidget *>())
+            if (auto *p = dynamic_cast<weld_page::DetailsPane *>(w); p && !p->isHidden() && p->materialId() == u"ss304")
+                return p;
+        return static_cast<weld_page::DetailsPane *>(nullptr);
+    };
+    const auto headings = [&pane, &order] {
+        QStringList out;
+        for (const QLabel *label : pane()->findChildren<QLabel *>())
+            if (order.contains(label->text()) && !label->isHidden())
+                out << label->text();
+        return out;
+    };
+    s->openDetails(s->database()->materials[1]);
+    testing_ui::settle();
+    s->openDetails(s->database()->materials[0]);
+    ASSERT_TRUE(pane());
+    const QList<QLabel *> shownAtOnce = pane()->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(shownAtOnce.begin(), shownAtOnce.end(),
+                            [](const QLabel *label) { return label->text() == u"AISI 304L"; }));
+    EXPECT_TRUE(headings().isEmpty()) << headings().join(u", "_qs).toStdString();
+    EXPECT_FALSE(pane()->isComplete());
+    int turns = 0;
+    while (pane() && !pane()->isComplete() && turns < 100) {
+        const qsizetype before = headings().size();
+        QCoreApplication::processEvents();
+        EXPECT_LE(headings().size() - before, 1);
+        ++turns;
+    }
+    ASSERT_TRUE(pane() && pane()->isComplete());
+    EXPECT_GE(turns, 5);
+    testing_ui::settle();
+    EXPECT_EQ(headings(), order);
+    for (const char16_t *process : {u"SAW", u"SMAW", u"GTAW", u"FCAW", u"GMAW"})
+        for (int i = 0; i < 2; ++i) {
+            const QString aws = QString::fromUtf16(process) + u"-%1"_qs.arg(i);
+            int shown = 0;
+            for (const QLabel *label : pane()->findChildren<QLabel *>())
+                shown += label->text() == aws && label->isVisibleTo(pane());
+            EXPECT_EQ(shown, 1) << aws.toStdString();
+        }
+    // Tall enough for all of it.
+    EXPECT_GE(pane()->height(), pane()->layout()->totalHeightForWidth(pane()->width()) - 1);
 }
 
 TEST_F(WeldingGuideTest, DissimilarRuleAndCards)
