@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Windows build of scripts/windows/build.sh under Wine, as a user would meet it: in a
-# fresh Wine prefix (one wineserver kept warm for the whole run) the installer runs silently
+# fresh Wine prefix (one wineserver and its desktop kept for the whole run) the installer runs silently
 # into a folder whose name holds a space and letters outside the ANSI code page (Turkish,
 # Cyrillic, Arabic, Chinese), as a user's profile may; the temporary folder's name holds such
 # letters too; the installed Velmora.exe starts from its Start-menu shortcut on the windows
@@ -144,6 +144,14 @@ step "Wine prefix"
 wineboot -i >/dev/null 2>&1
 wineserver -w
 wineserver -p
+# The desktop kept in use for the whole run (by window_texts, till the end), and with it Wine's
+# desktop process started once, on this display: Wine ends that process a second after the last
+# program using the desktop has ended, and a program started just then (as the language dialog's
+# watcher is, right after the uninstaller's helper ends) may see it end and then list no window
+# at all, the dialog unseen for its 300 s.
+wine "$texts_exe" --hold >"$work/hold.txt" 2>&1 &
+holder=$!
+until grep -q '^holding' "$work/hold.txt" 2>/dev/null; do kill -0 "$holder" 2>/dev/null || fail "the desktop was not held: $(cat "$work/hold.txt")"; sleep 0.05; done
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 folder='Araçlarğı Ольга مجلد 工具'
 inst_win="C:\\$folder\\Velmora"

@@ -14,6 +14,10 @@
  * the same for a program started by another once this one has printed "watching": the first
  * process whose file is named NAME (a program started in another locale than this one's, whose
  * letters the command line would not carry).
+ *   window_texts.exe --hold
+ * keeps Wine's desktop in use until it is ended, once it has printed "holding": Wine ends its
+ * desktop process a second after the last program using the desktop has ended (and starts it
+ * again with the next one), and a program that sees it end lists no window any more.
  * Exit status 1: no such dialog in time. */
 #include <windows.h>
 #include <shellapi.h>
@@ -216,10 +220,23 @@ static int watch(int argc, wchar_t **argv)
     return first_wanted < 0 ? 1 : first_wanted > 0 ? 2 : 0;
 }
 
+static int hold(void)
+{
+    /* The desktop window: its process started now where none runs. */
+    if (!GetDesktopWindow())
+        return 1;
+    printf("holding\n");
+    fflush(stdout);
+    Sleep(INFINITE);
+    return 0;
+}
+
 int main(void)
 {
     int argc = 0;
     wchar_t **argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (argc > 1 && wcscmp(argv[1], L"--hold") == 0)
+        return hold();
     if (argc > 1 && wcscmp(argv[1], L"--start") == 0)
         return start(argc, argv);
     if (argc > 1 && wcscmp(argv[1], L"--watch") == 0)

@@ -53,6 +53,22 @@ inline QString text(const QByteArray &pdf, int page = 0)
     return QString::fromUtf8(run(u"pdftotext"_qs, args));
 }
 
+// The file's lines as pdftotext reads them in one of its modes ("" for reading order, "-raw",
+// "-layout"), runs of spaces squeezed.
+inline QStringList linesIn(const QByteArray &pdf, const QString &mode)
+{
+    const PdfFile file(pdf);
+    QStringList args{u"-enc"_qs, u"UTF-8"_qs, file.path(), u"-"_qs};
+    if (!mode.isEmpty())
+        args.prepend(mode);
+    QStringList out;
+    static const QRegularExpression spaces(u"\\s+"_qs);
+    for (QString l : QString::fromUtf8(run(u"pdftotext"_qs, args)).split(u'\n'))
+        if (!(l = l.replace(spaces, u" "_qs).trimmed()).isEmpty())
+            out << l;
+    return out;
+}
+
 // The text's lines with runs of spaces squeezed to one and the ends trimmed.
 inline QStringList lines(const QByteArray &pdf, int page = 0)
 {

@@ -84,22 +84,6 @@ Document onePage(const QString &line)
     return doc;
 }
 
-// The file's lines as pdftotext reads them in one of its modes ("" for reading order), spaces
-// squeezed.
-QStringList linesIn(const QByteArray &pdf, const QString &mode)
-{
-    const poppler::PdfFile file(pdf);
-    QStringList args{u"-enc"_qs, u"UTF-8"_qs, file.path(), u"-"_qs};
-    if (!mode.isEmpty())
-        args.prepend(mode);
-    QStringList out;
-    static const QRegularExpression spaces(u"\\s+"_qs);
-    for (QString l : QString::fromUtf8(poppler::run(u"pdftotext"_qs, args)).split(u'\n'))
-        if (!(l = l.replace(spaces, u" "_qs).trimmed()).isEmpty())
-            out << l;
-    return out;
-}
-
 // The file Qt's writer makes of the document's first page, as it is before its maps are
 // rewritten, its glyphs recorded in drawn.
 QByteArray writtenByQt(const Document &doc, GlyphCharacters &drawn)
@@ -231,7 +215,7 @@ TEST(PdfToUnicode, DevanagariClustersReadBackAsTheirCharacters)
     for (const QString &line : cases) {
         const QByteArray pdf = onePage(line).save();
         for (const QString &mode : {QString(), u"-raw"_qs, u"-layout"_qs})
-            EXPECT_EQ(linesIn(pdf, mode).join(u'\n').toStdString(), line.toStdString()) << qPrintable(mode);
+            EXPECT_EQ(poppler::linesIn(pdf, mode).join(u'\n').toStdString(), line.toStdString()) << qPrintable(mode);
     }
 }
 
@@ -245,6 +229,6 @@ TEST(PdfToUnicode, ClustersOfAnotherPaintingLeaveTheFileAsItIs)
     writtenByQt(onePage(u"निर्माता रेटिंग"_qs), other);
     ASSERT_FALSE(drawn.drawn().isEmpty());
     const QByteArray mapped = withToUnicode(written, none, drawn);
-    EXPECT_EQ(linesIn(mapped, {}), QStringList{u"वाल्व रिपोर्ट"_qs});
+    EXPECT_EQ(poppler::linesIn(mapped, {}), QStringList{u"वाल्व रिपोर्ट"_qs});
     EXPECT_EQ(withToUnicode(written, none, other), written);
 }

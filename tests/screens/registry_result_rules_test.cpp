@@ -73,13 +73,14 @@ const QSet<QString> &convertsSignedValues()
     return screens;
 }
 
-// Verdicts that each read their own values: on the safety valve sheet a refused value withholds
-// the verdicts that read it ("—"), and the others stand beside it (the sheet's own tests hold
-// each verdict to the values it reads). There the walk judges no verdict beside a refused field,
+// Verdicts that each read their own values: on the safety valve sheet and the harmonics page a
+// refused value withholds the verdicts that read it ("—"), and the others stand beside it (the
+// pages' own tests hold each verdict to the values it reads: a refused demand current withholds
+// the TDD's grade alone, a refused peak the crest factor's). There the walk judges no verdict beside a refused field,
 // still beside a value that is not finite.
 const QSet<QString> &verdictsByValue()
 {
-    static const QSet<QString> screens = {u"PsvCombinedScreen"_qs};
+    static const QSet<QString> screens = {u"PsvCombinedScreen"_qs, u"HarmonicsCalculatorScreen"_qs};
     return screens;
 }
 
@@ -105,13 +106,7 @@ struct ExpectedFailure
 const QHash<QString, ExpectedFailure> &expectedToFail()
 {
     using testing_ui::WalkSample;
-    static const QHash<QString, ExpectedFailure> screens = {
-        {u"HarmonicsCalculatorScreen"_qs,
-         {u"huge harmonics give Infinity %"_qs, {WalkSample::Whole, WalkSample::Rotated}}},
-        {u"PsvCombinedScreen"_qs,
-         {u"a temperature below absolute zero taken"_qs,
-          {WalkSample::Whole, WalkSample::Rotated}}},
-    };
+    static const QHash<QString, ExpectedFailure> screens = {};
     return screens;
 }
 

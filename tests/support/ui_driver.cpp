@@ -18,7 +18,14 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+// The installed build's check (tests/tools/install_check.cpp) is built without GoogleTest: there a
+// hang guard that gives up ends the check.
+#ifdef VELMORA_WITHOUT_GTEST
+#include <cstdio>
+#include <cstdlib>
+#else
 #include <gtest/gtest.h>
+#endif
 
 namespace testing_ui {
 
@@ -302,8 +309,15 @@ bool settleDone(const QString &where)
 {
     QString busy;
     const bool done = untilDone(&busy);
-    if (!done)
-        ADD_FAILURE() << qPrintable(where) << ": still busy after " << kHangGuardMs / 1000 << " s (" << qPrintable(busy) << ")";
+    if (!done) {
+        const QString failure = u"%1: still busy after %2 s (%3)"_qs.arg(where).arg(kHangGuardMs / 1000).arg(busy);
+#ifdef VELMORA_WITHOUT_GTEST
+        std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));
+        std::exit(1);
+#else
+        ADD_FAILURE() << qPrintable(failure);
+#endif
+    }
     return done;
 }
 

@@ -26,9 +26,14 @@ Verdict classify(double v, double good, double warn, Message g, Message w, Messa
     return {b, Tone::Bad, false};
 }
 
+Verdict withheld()
+{
+    return {Message::Withheld, Tone::Missing, false};
+}
+
 QString tableNumber(const QString &text, bool comma)
 {
-    const Value v = readValue(text);
+    const Value v = readFinite(text);
     if (!v)
         return {};
     return comma ? core::toFixedComma(*v, 3) : core::toFixed(*v, 3);
@@ -73,7 +78,7 @@ QString toCsvLine(const TestRow &row)
     return cells.join(u';');
 }
 
-double vacuumIn(const QString &unit)
+UnitReading readUnit(const QString &unit)
 {
     struct Base
     {
@@ -94,90 +99,161 @@ double vacuumIn(const QString &unit)
             continue;
         const QStringView rest = QStringView(u).mid(name.size());
         if (rest.isEmpty() || rest == u"g")
-            return -b.atmosphere;
+            return {UnitReading::Kind::Gauge, b.atmosphere};
+        if (rest == u"a")
+            return {UnitReading::Kind::Absolute, b.atmosphere};
         break;
     }
-    return 0;
+    return {};
 }
 
-bool belowVacuum(const Sheet &s, const QString &text)
+double vacuumIn(const QString &unit)
 {
-    const Value v = readFinite(text);
-    return v && core::less12(*v, vacuumIn(s.unit));
+    const UnitReading u = readUnit(unit);
+    return u.kind == UnitReading::Kind::Gauge ? -u.atmosphere : 0;
 }
 
-bool reseatAboveSet(const TestRow &row)
+double atmosphereIn(const QString &unit)
 {
+    const UnitReading u = readUnit(unit);
+    return u.kind == UnitReading::Kind::Absolute ? u.atmosphere : 0;
+}
+
+bool RefusedFields::any() const
+{
+    for (Refusal r : {set, op, acc, bd, bp, setTol, bdTol, temp})
+        if (r != Refusal::None)
+            return true;
+    for (const std::vector<Cells> *table : {&afCells, &alCells})
+        for (const Cells &cells : *table)
+            for (Refusal r : cells)
+                if (r != Refusal::None)
+                    return true;
+    return false;
+}
+
+namespace {
+
+// Why a value the sheet reads is refused: `why` where `refuse` holds of it (an infinity past
+// the bound included), else NotFinite for a value that is not finite.
+template<typename Refuse>
+Refusal refusal(const QString &text, Refusal why, Refuse refuse)
+{
+    const Value v = readValue(text);
+    if (!v)
+        return Refusal::None;
+    if (std::isnan(*v))
+        return Refusal::NotFinite;
+    if (refuse(*v))
+        return why;
+    return std::isfinite(*v) ? Refusal::None : Refusal::NotFinite;
+}
+
+Refusal notNegative(const QString &text)
+{
+    return refusal(text, Refusal::Negative, [](double v) { return v < 0; });
+}
+
+Refusal finiteOnly(const QString &text)
+{
+    return refusal(text, Refusal::None, [](double) { return false; });
+}
+
+Refusal pressure(const Sheet &s, const QString &text)
+{
+    const double vacuum = vacuumIn(s.unit);
+    return refusal(text, Refusal::BelowVacuum, [vacuum](double v) { return core::less12(v, vacuum); });
+}
+
+bool refused(Refusal r)
+{
+    return r != Refusal::None;
+}
+
+} // namespace
+
+Refusal cellRefusal(const Sheet &s, const TestRow &row, int cell)
+{
+    const QString &text = cell == 0 ? row.set : cell == 1 ? row.pop : row.reseat;
+    const Refusal own = pressure(s, text);
+    if (refused(own) || cell != 2)
+        return own;
+    // A reseat above its own set pressure: the set cell as typed stands, the reseat is refused.
     const Value set = readFinite(row.set);
     const Value reseat = readFinite(row.reseat);
-    return set && reseat && core::greater12(*reseat, *set);
+    if (set && reseat && !refused(pressure(s, row.set)) && core::greater12(*reseat, *set))
+        return Refusal::AboveSet;
+    return Refusal::None;
 }
 
 RefusedFields refusedFields(const Sheet &s)
 {
-    const Value set = readFinite(s.set);
-    const Value acc = readFinite(s.acc);
-    const Value bd = readFinite(s.bd);
-    const Value setTol = readFinite(s.setTol);
-    const Value bdTol = readFinite(s.bdTol);
     RefusedFields r;
-    r.set = set && *set <= 0;
-    r.acc = acc && *acc < 0;
-    r.bd = bd && *bd < 0;
+    const UnitReading unit = readUnit(s.unit);
+    // At atmosphere the relieving pressure, the set pressure and the approximate reseat are one.
+    const bool known = unit.kind != UnitReading::Kind::Unknown;
+    const double floor = unit.kind == UnitReading::Kind::Absolute ? unit.atmosphere : 0;
+    r.set = refusal(s.set, known ? Refusal::BelowAtmosphere : Refusal::Negative,
+                    [floor](double v) { return core::less12(v, floor); });
+    r.op = pressure(s, s.op);
+    r.acc = notNegative(s.acc);
+    r.bd = notNegative(s.bd);
+    r.bp = finiteOnly(s.bp);
+    r.setTol = notNegative(s.setTol);
+    r.bdTol = notNegative(s.bdTol);
+    // The test temperature is free text: only a number below its rule is refused.
+    r.temp = refusal(s.temp, Refusal::NotAboveAbsoluteZero, [](double v) { return !core::greater12(v, -273.15); });
     // The approximate reseat set × (1 − target / 100) stays above vacuum below this target.
-    if (set && !r.set && bd && !r.bd) {
+    const Value set = readFinite(s.set);
+    const Value bd = readFinite(s.bd);
+    if (set && !refused(r.set) && *set > 0 && bd && !refused(r.bd)) {
         r.maxBd = 100 * (1 - vacuumIn(s.unit) / *set);
-        r.bdPastVacuum = !core::less12(*bd, r.maxBd);
+        if (!core::less12(*bd, r.maxBd))
+            r.bd = Refusal::ReseatPastVacuum;
     }
-    r.setTol = setTol && *setTol < 0;
-    r.bdTol = bdTol && *bdTol < 0;
-    const auto belowVacuum = [&s](const QString &text) { return psv::belowVacuum(s, text); };
-    r.op = belowVacuum(s.op);
-    const auto rowsOf = [&](const std::vector<TestRow> &rows, std::vector<int> &reseat, std::vector<int> &below) {
-        for (int i = 0; i < int(rows.size()); ++i) {
-            const TestRow &row = rows[size_t(i)];
-            if (reseatAboveSet(row))
-                reseat.push_back(i);
-            const QString *cells[] = {&row.set, &row.pop, &row.reseat};
-            for (int c = 0; c < 3; ++c)
-                if (belowVacuum(*cells[c]))
-                    below.push_back(3 * i + c);
-        }
+    const auto cellsOf = [&s](const std::vector<TestRow> &rows) {
+        std::vector<RefusedFields::Cells> out;
+        for (const TestRow &row : rows)
+            out.push_back({cellRefusal(s, row, 0), cellRefusal(s, row, 1), cellRefusal(s, row, 2)});
+        return out;
     };
-    rowsOf(s.afRows, r.afReseat, r.afBelowVacuum);
-    rowsOf(s.alRows, r.alReseat, r.alBelowVacuum);
+    r.afCells = cellsOf(s.afRows);
+    r.alCells = cellsOf(s.alRows);
     return r;
 }
 
 Value relievingPressure(const Sheet &s)
 {
-    const Value set = readValue(s.set);
-    const Value acc = readValue(s.acc);
-    const RefusedFields refused = refusedFields(s);
-    if (!set || !acc || refused.set || refused.acc)
+    const RefusedFields r = refusedFields(s);
+    const Value set = readFinite(s.set);
+    const Value acc = readFinite(s.acc);
+    if (!set || !acc || refused(r.set) || refused(r.acc))
         return std::nullopt;
     return *set * (1 + *acc / 100);
 }
 
 Value reseatApproxFromSet(const Sheet &s)
 {
-    const Value set = readValue(s.set);
-    const Value bd = readValue(s.bd);
-    const RefusedFields refused = refusedFields(s);
-    if (!set || !bd || refused.set || refused.bd || refused.bdPastVacuum)
+    const RefusedFields r = refusedFields(s);
+    const Value set = readFinite(s.set);
+    const Value bd = readFinite(s.bd);
+    if (!set || !bd || refused(r.set) || refused(r.bd))
         return std::nullopt;
     return *set * (1 - *bd / 100);
 }
 
 Verdict judgeOperatingRatio(const Sheet &s)
 {
+    const RefusedFields r = refusedFields(s);
+    if (refused(r.set) || refused(r.op))
+        return withheld();
     const Value set = readFinite(s.set);
     const Value op = readFinite(s.op);
-    if (!set || !op || *set <= 0 || refusedFields(s).any())
+    if (!set || !op || *set <= 0)
         return need();
     const double ratio = *op / *set;
     if (!std::isfinite(ratio))
-        return need();
+        return withheld();
     const bool conventional = s.type == PsvType::conventional;
     return classify(ratio, conventional ? 0.90 : 0.95, conventional ? 0.95 : 0.98, Message::OpGood, Message::OpWarn,
                     Message::OpBad);
@@ -185,16 +261,20 @@ Verdict judgeOperatingRatio(const Sheet &s)
 
 Verdict judgeAccumulation(const Sheet &s)
 {
+    if (refused(refusedFields(s).acc))
+        return withheld();
     const Value acc = readFinite(s.acc);
-    if (!acc || refusedFields(s).any())
+    if (!acc)
         return need();
     return classify(*acc, 10, 21, Message::AccGood, Message::AccWarn, Message::AccBad);
 }
 
 Verdict judgeBackpressure(const Sheet &s)
 {
+    if (refused(refusedFields(s).bp))
+        return withheld();
     const Value bp = readFinite(s.bp);
-    if (!bp || refusedFields(s).any())
+    if (!bp)
         return need();
     double good = 10, warn = 20;
     if (s.type == PsvType::balanced) {
@@ -223,15 +303,15 @@ Value blowdownPctFrom(Value set, Value reseat)
 
 Verdict evaluateSet(Value measured, Value reference, const Sheet &s)
 {
+    if (refused(refusedFields(s).setTol))
+        return withheld();
     const double tol = readFinite(s.setTol).value_or(3);
     const auto finite = [](Value v) { return v && std::isfinite(*v); };
     if (!finite(measured) || !finite(reference) || *reference <= 0)
         return {Message::NeedSet, Tone::Missing, false};
-    if (tol < 0)
-        return need();
     const double err = std::fabs(*measured - *reference) / *reference * 100;
     if (!std::isfinite(err))
-        return {Message::NeedSet, Tone::Missing, false};
+        return withheld();
     if (core::lessOrEqual12(err, tol))
         return {Message::SetPass, Tone::Good, true};
     if (core::lessOrEqual12(err, 1.5 * tol))
@@ -241,16 +321,17 @@ Verdict evaluateSet(Value measured, Value reference, const Sheet &s)
 
 Verdict evaluateBlowdown(Value reseat, Value measuredSet, const Sheet &s)
 {
+    // The measured blowdown reads the row alone: it shows also where its verdict is withheld.
+    const Value bd = blowdownPctFrom(measuredSet, reseat);
+    const RefusedFields r = refusedFields(s);
+    if (refused(r.bd) || refused(r.bdTol))
+        return {Message::Withheld, Tone::Missing, false, bd};
     const Value target = readFinite(s.bd);
     const double tol = readFinite(s.bdTol).value_or(1);
-    Value bd = blowdownPctFrom(measuredSet, reseat);
-    if (bd && !std::isfinite(*bd))
-        bd.reset();
     if (!bd || !target)
         return {Message::NeedReseat, Tone::Missing, false, bd};
-    const RefusedFields refused = refusedFields(s);
-    if (refused.bd || refused.bdPastVacuum || refused.bdTol)
-        return {Message::NeedValues, Tone::Missing, false, bd};
+    if (!std::isfinite(*bd))
+        return {Message::Withheld, Tone::Missing, false, bd};
     const double dev = std::fabs(*bd - *target);
     if (core::lessOrEqual12(dev, tol))
         return {Message::BdPass, Tone::Good, true, bd};
@@ -274,6 +355,8 @@ Verdict evaluateLeak(LeakResult leak)
 
 Verdict overallVerdict(const Verdict &blowdown, const Verdict &leak, const Verdict &set)
 {
+    if (set.message == Message::Withheld || blowdown.message == Message::Withheld)
+        return withheld();
     if (set.ok && blowdown.ok && leak.ok)
         return {Message::OverallPass, Tone::OverallPass, true};
     return {Message::OverallFail, Tone::OverallFail, false};
@@ -282,34 +365,27 @@ Verdict overallVerdict(const Verdict &blowdown, const Verdict &leak, const Verdi
 TestJudgement judgeTest(const Sheet &s, const std::vector<TestRow> &rows, LeakResult leak)
 {
     TestJudgement j;
-    const RefusedFields refused = refusedFields(s);
-    // A refused set pressure heads no test; a refused reseat gives no blowdown.
-    if (!refused.set)
-        j.reference = readValue(s.set);
+    const RefusedFields r = refusedFields(s);
+    const bool referenceRefused = refused(r.set);
+    if (!referenceRefused)
+        j.reference = readFinite(s.set);
+    // Only the first row is judged; a refused cell counts as none and withholds what reads it.
+    RefusedFields::Cells cells{};
     if (!rows.empty()) {
-        // A cell below vacuum, or a reseat above the set pressure, counts as none.
         const TestRow &row = rows.front();
-        const auto cell = [&s](const QString &text) { return belowVacuum(s, text) ? Value() : readValue(text); };
-        j.measuredSet = cell(row.set);
-        j.pop = cell(row.pop);
-        if (!reseatAboveSet(row))
-            j.reseat = cell(row.reseat);
+        cells = {cellRefusal(s, row, 0), cellRefusal(s, row, 1), cellRefusal(s, row, 2)};
+        const auto cell = [&cells](const QString &text, int i) { return refused(cells[size_t(i)]) ? Value() : readFinite(text); };
+        j.measuredSet = cell(row.set, 0);
+        j.pop = cell(row.pop, 1);
+        j.reseat = cell(row.reseat, 2);
     }
-    j.setError = percentError(j.measuredSet, j.reference);
-    j.set = evaluateSet(j.measuredSet, j.reference, s);
-    j.blowdown = evaluateBlowdown(j.reseat, j.measuredSet, s);
+    const bool setRefused = refused(cells[0]);
+    if (!setRefused)
+        j.setError = percentError(j.measuredSet, j.reference);
+    j.set = referenceRefused || setRefused ? withheld() : evaluateSet(j.measuredSet, j.reference, s);
+    j.blowdown = setRefused || refused(cells[2]) ? withheld() : evaluateBlowdown(j.reseat, j.measuredSet, s);
     j.leak = evaluateLeak(leak);
     j.overall = overallVerdict(j.blowdown, j.leak, j.set);
-    // No verdict while a value of the sheet is refused (the leak result chosen included); what
-    // asks for a missing value still asks.
-    if (refused.any()) {
-        if (j.set.tone != Tone::Missing)
-            j.set = need();
-        if (j.blowdown.tone != Tone::Missing)
-            j.blowdown = {Message::NeedValues, Tone::Missing, false, j.blowdown.bdPct};
-        j.leak = need();
-        j.overall = need();
-    }
     return j;
 }
 

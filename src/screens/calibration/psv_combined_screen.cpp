@@ -1,14 +1,12 @@
 #include "screens/calibration/psv_combined_screen.h"
 
-#include "core/field_rule.h"
-#include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "screens/calibration/psv_combined_texts.h"
 #include "screens/device_page.h"
-#include "screens/shown_bound.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/page/action_row.h"
 #include "ui/frame/app_bar.h"
@@ -44,16 +42,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace psv;
 
 namespace {
 
 // The tab of the text and CSV reports.
 constexpr int kReportTab = 3;
-
-const QString kCsvHeader = u"No;Set;Pop;Reseat;Note"_qs;
 
 ui::StatusBox::Kind kindOf(Tone tone)
 {
@@ -71,79 +65,6 @@ ui::StatusBox::Kind kindOf(Tone tone)
         break;
     }
     return ui::StatusBox::Kind::Neutral;
-}
-
-QString messageText(Message m, const AppLocalizations &l)
-{
-    switch (m) {
-    case Message::NeedValues: return l.psv_need_values();
-    case Message::OpGood: return l.psv_judge_op_good();
-    case Message::OpWarn: return l.psv_judge_op_warn();
-    case Message::OpBad: return l.psv_judge_op_bad();
-    case Message::AccGood: return l.psv_judge_acc_good();
-    case Message::AccWarn: return l.psv_judge_acc_warn();
-    case Message::AccBad: return l.psv_judge_acc_bad();
-    case Message::BpGood: return l.psv_judge_bp_good();
-    case Message::BpWarn: return l.psv_judge_bp_warn();
-    case Message::BpBad: return l.psv_judge_bp_bad();
-    case Message::NeedSet: return l.psv_eval_need_set();
-    case Message::SetPass: return l.psv_eval_set_pass();
-    case Message::SetWarn: return l.psv_eval_set_warn();
-    case Message::SetFail: return l.psv_eval_set_fail();
-    case Message::NeedReseat: return l.psv_eval_need_reseat();
-    case Message::BdPass: return l.psv_eval_bd_pass();
-    case Message::BdWarn: return l.psv_eval_bd_warn();
-    case Message::BdFail: return l.psv_eval_bd_fail();
-    case Message::LeakPass: return l.psv_leak_pass();
-    case Message::LeakFail: return l.psv_leak_fail();
-    case Message::LeakNa: return l.psv_leak_na();
-    case Message::OverallPass: return l.psv_overall_pass();
-    case Message::OverallFail: return l.psv_overall_fail();
-    }
-    return {};
-}
-
-// The unit as the reports write it: trimmed, "—" when empty.
-QString reportUnit(const Sheet &s)
-{
-    const QString u = s.unit.trimmed();
-    return u.isEmpty() ? u"\u2014"_qs : u;
-}
-
-// The messages under the refused fields of the sheet; empty for a field that is not refused.
-struct Refusals
-{
-    QString set, acc, bd, setTol, bdTol, op;
-    // Under a reseat above its set pressure, and under a measured pressure below vacuum.
-    QString reseat, belowVacuum;
-};
-
-Refusals refusalTexts(const Sheet &s, const RefusedFields &r, const AppLocalizations &l)
-{
-    Refusals t;
-    // The sheet writes decimal commas: so do the bounds in its refusals.
-    const double vacuum = vacuumIn(s.unit);
-    if (r.set)
-        t.set = l.psv_set_not_above_atm();
-    if (r.acc)
-        t.acc = l.psv_acc_negative();
-    if (r.bd)
-        t.bd = l.psv_blow_negative();
-    else if (r.bdPastVacuum)
-        t.bd = ui::ruleMessage(l, core::FieldRule::below(screens::shownBound(r.maxBd, false), u"%"_qs).withDecimalComma());
-    const QString notNegative = ui::ruleMessage(l, core::FieldRule::notNegative());
-    if (r.setTol)
-        t.setTol = notNegative;
-    if (r.bdTol)
-        t.bdTol = notNegative;
-    t.reseat = l.psv_reseat_above_set();
-    t.belowVacuum = vacuum == 0 ? notNegative
-                                : ui::ruleMessage(l, core::FieldRule::atLeast(screens::shownPressureBound(vacuum, true),
-                                                                              s.unit.trimmed())
-                                                         .withDecimalComma());
-    if (r.op)
-        t.op = t.belowVacuum;
-    return t;
 }
 
 QVBoxLayout *scrollTab(QStackedWidget *pages)
@@ -497,26 +418,21 @@ public:
         const QString unit = u' ' + s.unit.trimmed();
         m_values[0]->set(l.psv_set(), fmt(j.reference) + unit);
         m_values[1]->set(l.psv_set_meas(), fmt(j.measuredSet) + unit);
-        m_values[2]->set(l.psv_error(), fmt(j.setError) + u" %"_qs);
-        m_values[3]->set(l.psv_blowdown(), fmt(j.blowdown.bdPct) + u" %"_qs);
+        m_values[2]->set(l.psv_error(), shownResult(l, j.setError, u" %"_qs));
+        m_values[3]->set(l.psv_blowdown(), shownResult(l, j.blowdown.bdPct, u" %"_qs));
     }
 
-    // The messages under the refused tolerances and reseat cells of this tab.
-    void showRefused(const RefusedFields &refused, const Refusals &texts)
+    // The messages under the refused settings and table cells of this tab.
+    void showRefused(const Refusals &texts)
     {
         m_setTol->setErrorText(texts.setTol);
         m_bdTol->setErrorText(texts.bdTol);
-        const std::vector<int> &above = m_asFound ? refused.afReseat : refused.alReseat;
-        const std::vector<int> &below = m_asFound ? refused.afBelowVacuum : refused.alBelowVacuum;
-        const auto has = [](const std::vector<int> &list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
-        for (int i = 0; i < m_rows.size(); ++i) {
-            const QList<ui::TextField *> cells = m_rows[i]->cells();
-            for (int c = 0; c < 3; ++c) {
-                QString text = has(below, 3 * i + c) ? texts.belowVacuum : QString();
-                if (text.isEmpty() && c == 2 && has(above, i))
-                    text = texts.reseat;
-                cells[c]->setErrorText(text);
-            }
+        m_temp->setErrorText(texts.temp);
+        const std::vector<std::array<QString, 3>> &cells = m_asFound ? texts.afCells : texts.alCells;
+        for (int i = 0; i < m_rows.size() && size_t(i) < cells.size(); ++i) {
+            const QList<ui::TextField *> fields = m_rows[i]->cells();
+            for (int c = 0; c < 3; ++c)
+                fields[c]->setErrorText(cells[size_t(i)][size_t(c)]);
         }
     }
 
@@ -853,17 +769,17 @@ void PsvCombinedScreen::refresh()
     showVerdict(m_fieldChips[0], judgeOperatingRatio(s));
     showVerdict(m_fieldChips[1], judgeAccumulation(s));
     showVerdict(m_fieldChips[2], judgeBackpressure(s));
-    const RefusedFields refused = refusedFields(s);
-    const Refusals texts = refusalTexts(s, refused, l);
+    const Refusals texts = refusalTexts(s, refusedFields(s), l);
     m_setCtrl->setErrorText(texts.set);
     m_accCtrl->setErrorText(texts.acc);
     m_opCtrl->setErrorText(texts.op);
     m_bdCtrl->setErrorText(texts.bd);
-    m_asFound->showRefused(refused, texts);
-    m_asLeft->showRefused(refused, texts);
+    m_bpCtrl->setErrorText(texts.bp);
+    m_asFound->showRefused(texts);
+    m_asLeft->showRefused(texts);
     const QString unit = u' ' + s.unit.trimmed();
-    m_relievingRow->set(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
-    m_reseatRow->set(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
+    m_relievingRow->set(l.psv_relieving(), shownResult(l, relievingPressure(s), unit));
+    m_reseatRow->set(l.psv_reseat_approx(), shownResult(l, reseatApproxFromSet(s), unit));
     m_asFound->show(s, l);
     m_asLeft->show(s, l);
     m_shownReport = buildReportText(s, l);
@@ -940,231 +856,3 @@ void PsvCombinedScreen::printPdf()
         return buildPdf(s, AppLocalizations::of(), madeAt, regular, bold, direction);
     });
 }
-
-// ---- Reports ------------------------------------------------------------------------------
-
-namespace psv {
-namespace {
-
-// The overall result's word: none while the sheet gives no verdict.
-QString overallWord(const TestJudgement &j, const AppLocalizations &l)
-{
-    switch (j.overall.message) {
-    case Message::OverallPass:
-        return l.psv_pass();
-    case Message::OverallFail:
-        return l.psv_fail();
-    default:
-        break;
-    }
-    return u"\u2014"_qs;
-}
-
-// A field's value as the reports write it: "—" for a refused one.
-QString shownValue(const QString &text, const QString &refusal)
-{
-    return refusal.isEmpty() ? fmt(readValue(text)) : u"\u2014"_qs;
-}
-
-void testLines(core::TextReport &r, const Sheet &s, const QString &date, const std::vector<TestRow> &rows,
-               LeakResult leak, const AppLocalizations &l)
-{
-    const QString unit = u' ' + reportUnit(s);
-    const TestJudgement j = judgeTest(s, rows, leak);
-    r.lineIf(l.psv_date(), date.trimmed());
-    r.line(l.psv_overall(), overallWord(j, l));
-    r.text(l.psv_set_meas() + u": "_qs + fmt(j.measuredSet) + unit + u" | "_qs + l.psv_error() + u": "_qs
-           + fmt(j.setError) + u" %"_qs);
-    r.line(l.psv_pop_meas(), fmt(j.pop) + unit);
-    r.text(l.psv_reseat_meas() + u": "_qs + fmt(j.reseat) + unit + u" | "_qs + l.psv_blowdown() + u": "_qs
-           + fmt(blowdownPctFrom(j.measuredSet, j.reseat)) + u" %"_qs);
-    if (!rows.empty() && reseatAboveSet(rows.front()))
-        r.text(l.psv_reseat_above_set());
-    r.line(l.psv_leak(), messageText(j.leak.message, l));
-}
-
-void tableLines(core::TextReport &r, const std::vector<TestRow> &rows)
-{
-    r.text(kCsvHeader);
-    for (const TestRow &row : rows)
-        r.text(toCsvLine(row));
-}
-
-} // namespace
-
-QString buildReportText(const Sheet &s, const AppLocalizations &l)
-{
-    const QString unit = u' ' + reportUnit(s);
-    const Refusals refused = refusalTexts(s, refusedFields(s), l);
-    core::TextReport r(l.psv_report_title());
-    // A refused value reads "—", its message on the next line.
-    const auto refusal = [&r](const QString &text) {
-        if (!text.isEmpty())
-            r.text(text);
-    };
-    r.rule(43);
-    r.lineIf(l.psv_tag(), s.tag.trimmed());
-    r.lineIf(l.psv_service(), s.service.trimmed());
-    r.line(l.psv_type(), typeName(s.type));
-    r.line(l.psv_unit(), reportUnit(s));
-    r.blank();
-    r.section(l.psv_field_config());
-    r.line(l.psv_set(), shownValue(s.set, refused.set) + unit);
-    refusal(refused.set);
-    r.line(l.psv_operating(), shownValue(s.op, refused.op) + unit);
-    refusal(refused.op);
-    r.line(l.psv_accumulation(), shownValue(s.acc, refused.acc) + u" %"_qs);
-    refusal(refused.acc);
-    r.line(l.psv_blowdown_target(), shownValue(s.bd, refused.bd) + u" %"_qs);
-    refusal(refused.bd);
-    r.line(l.psv_backpressure(), fmt(readValue(s.bp)) + u" %"_qs);
-    r.line(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
-    r.line(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
-    r.blank();
-    r.section(l.psv_test_conditions());
-    r.lineIf(l.psv_medium(), s.medium.trimmed());
-    if (!s.temp.trimmed().isEmpty())
-        r.line(l.psv_temp(), s.temp.trimmed() + u" \u00B0C"_qs);
-    // The tolerances the evaluation uses when they are typed; a value that is not finite counts
-    // as not typed there.
-    if (const auto tol = readFinite(s.setTol))
-        r.text(l.psv_set_tol() + u": "_qs
-               + (refused.setTol.isEmpty() ? u"\u00B1"_qs + fmt(tol) + u" %"_qs : u"\u2014"_qs));
-    refusal(refused.setTol);
-    if (const auto tol = readFinite(s.bdTol))
-        r.text(l.psv_bd_tol() + u": "_qs + (refused.bdTol.isEmpty() ? u"\u00B1"_qs + fmt(tol) : u"\u2014"_qs));
-    refusal(refused.bdTol);
-    r.blank();
-    r.section(l.psv_as_found());
-    testLines(r, s, s.afDate, s.afRows, s.afLeak, l);
-    r.blank();
-    r.section(l.psv_as_left());
-    testLines(r, s, s.alDate, s.alRows, s.alLeak, l);
-    r.blank();
-    r.section(l.psv_table_af());
-    tableLines(r, s.afRows);
-    r.blank();
-    r.section(l.psv_table_al());
-    tableLines(r, s.alRows);
-    r.blank();
-    if (!s.notes.trimmed().isEmpty()) {
-        r.section(l.psv_notes());
-        r.text(s.notes.trimmed());
-        r.blank();
-    }
-    r.text(l.psv_disclaimer());
-    return r.toText();
-}
-
-QString buildCsv(const std::vector<TestRow> &rows, const QString &title, const QString &unit)
-{
-    core::TextReport r(title + u" (unit: "_qs + unit.trimmed() + u')');
-    tableLines(r, rows);
-    return r.toText();
-}
-
-pdf::Document buildPdf(const Sheet &s, const AppLocalizations &l, const QDateTime &madeAt, const pdf::Font &regular,
-                       const pdf::Font &bold, Qt::LayoutDirection direction)
-{
-    pdf::Document document(pdf::Theme::withFonts(regular, bold), direction);
-    document.setTitle(l.psv_pdf_title());
-    const QString unit = u' ' + reportUnit(s);
-    const auto orDash = [](const QString &t) { return t.trimmed().isEmpty() ? u"\u2014"_qs : t.trimmed(); };
-
-    const auto kvRow = [](const QString &label, const QString &value) {
-        return pdf::row({pdf::expanded(pdf::text(label, {.bold = true})), pdf::hgap(12),
-                         pdf::text(value, {}, pdf::HAlign::End)},
-                        {.cross = pdf::CrossAxis::Center});
-    };
-    const auto sectionTitle = [](const QString &title) {
-        return pdf::padding(pdf::text(title, {.size = 12, .bold = true}), pdf::Insets::symmetric(0, 6));
-    };
-    const auto tableOf = [&l](const std::vector<TestRow> &rows) {
-        std::vector<QStringList> body;
-        for (const TestRow &r : rows)
-            body.push_back({QString::number(r.no), pdfNumber(r.set), pdfNumber(r.pop), pdfNumber(r.reseat), r.note});
-        pdf::TableStyle style;
-        style.headerText = {.size = 12, .bold = true};
-        style.cellText = {.size = 9};
-        style.headerFill = QColor(224, 224, 224);
-        style.border = pdf::Border{0.5, QColor(117, 117, 117)};
-        style.columnWidths = {pdf::ColumnWidth::fixed(28), pdf::ColumnWidth::fixed(60), pdf::ColumnWidth::fixed(60),
-                              pdf::ColumnWidth::fixed(60), pdf::ColumnWidth::flex(1)};
-        style.cellMaxLines = 0;
-        return pdf::table({l.psv_no(), l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()},
-                          body, style);
-    };
-
-    const TestJudgement af = judgeTest(s, s.afRows, s.afLeak);
-    const TestJudgement al = judgeTest(s, s.alRows, s.alLeak);
-    const Refusals refused = refusalTexts(s, refusedFields(s), l);
-    // A refused value reads "—", its message below it.
-    const auto refusal = [](const QString &text) {
-        return text.isEmpty() ? pdf::vgap(0) : pdf::text(text, {.size = 9});
-    };
-    std::vector<pdf::WidgetPtr> content{
-        pdf::row({pdf::expanded(pdf::text(l.psv_pdf_title(), {.size = 18, .bold = true})),
-                  pdf::text(madeAt.toString(u"yyyy-MM-dd HH:mm"_qs), {.size = 9})},
-                 {.cross = pdf::CrossAxis::Center}),
-        pdf::vgap(6),
-        pdf::text(l.psv_tag() + u": "_qs + orDash(s.tag)),
-        pdf::text(l.psv_service() + u": "_qs + orDash(s.service)),
-        pdf::text(l.psv_type() + u": "_qs + typeName(s.type)),
-        pdf::text(l.psv_unit() + u": "_qs + reportUnit(s)),
-        pdf::divider(),
-        sectionTitle(l.psv_pdf_summary()),
-        kvRow(l.psv_set(), shownValue(s.set, refused.set) + unit),
-        refusal(refused.set),
-        kvRow(l.psv_operating(), shownValue(s.op, refused.op) + unit),
-        refusal(refused.op),
-        kvRow(l.psv_accumulation(), shownValue(s.acc, refused.acc) + u" %"_qs),
-        refusal(refused.acc),
-        kvRow(l.psv_blowdown_target(), shownValue(s.bd, refused.bd) + u" %"_qs),
-        refusal(refused.bd),
-        kvRow(l.psv_backpressure(), fmt(readValue(s.bp)) + u" %"_qs),
-        kvRow(l.psv_relieving(), fmt(relievingPressure(s)) + unit),
-        kvRow(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit),
-        pdf::vgap(10),
-    };
-    const auto addTest = [&](const QString &title, const TestJudgement &j, const std::vector<TestRow> &rows) {
-        content.push_back(sectionTitle(title));
-        content.push_back(kvRow(l.psv_overall(), overallWord(j, l)));
-        content.push_back(kvRow(l.psv_set_eval(), messageText(j.set.message, l)));
-        if (!refused.setTol.isEmpty()) {
-            content.push_back(kvRow(l.psv_set_tol(), u"\u2014"_qs));
-            content.push_back(refusal(refused.setTol));
-        }
-        content.push_back(kvRow(l.psv_bd_eval(), messageText(j.blowdown.message, l)));
-        if (!refused.bdTol.isEmpty()) {
-            content.push_back(kvRow(l.psv_bd_tol(), u"\u2014"_qs));
-            content.push_back(refusal(refused.bdTol));
-        }
-        if (!rows.empty() && reseatAboveSet(rows.front()))
-            content.push_back(refusal(refused.reseat));
-        content.push_back(kvRow(l.psv_leak(), messageText(j.leak.message, l)));
-        content.push_back(pdf::vgap(8));
-        content.push_back(tableOf(rows));
-    };
-    addTest(l.psv_as_found(), af, s.afRows);
-    content.push_back(pdf::vgap(12));
-    addTest(l.psv_as_left(), al, s.alRows);
-    if (!s.notes.trimmed().isEmpty()) {
-        content.push_back(pdf::vgap(12));
-        content.push_back(sectionTitle(l.psv_notes()));
-        content.push_back(pdf::box(pdf::text(s.notes.trimmed()),
-                                   {.border = pdf::Border{1, QColor(189, 189, 189)},
-                                    .radius = 6,
-                                    .padding = pdf::Insets::all(10),
-                                    .fillWidth = true}));
-    }
-    content.push_back(pdf::vgap(14));
-    content.push_back(pdf::text(l.psv_disclaimer(), {.size = 8, .color = QColor(97, 97, 97)}));
-
-    pdf::MultiPage pages;
-    pages.format = pdf::PageFormat::a4().withMargins(24);
-    pages.build = [content](const pdf::PageContext &) { return content; };
-    document.addPage(std::move(pages));
-    return document;
-}
-
-} // namespace psv

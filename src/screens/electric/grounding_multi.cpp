@@ -27,7 +27,7 @@ FieldError reqPos(const QString &text)
     if (text.trimmed().isEmpty())
         return FieldError::Required;
     const double v = read(text);
-    if (std::isnan(v) || v <= 0)
+    if (!std::isfinite(v) || v <= 0)
         return FieldError::NotPositive;
     return FieldError::None;
 }
@@ -55,7 +55,7 @@ Results calculate(ElectrodeType type, double rho, double ue, double eta, int cou
 double minLength(ElectrodeType type, double secondMm)
 {
     const double second = secondMm / 1000;
-    return type == ElectrodeType::strip ? second / 4 : std::numbers::e * second / 8;
+    return type == ElectrodeType::strip ? second : 2 * second;
 }
 
 QString fmt(double value)
@@ -66,7 +66,7 @@ QString fmt(double value)
 double cardVoltage(const QString &text)
 {
     const double v = read(text);
-    return std::isnan(v) ? 50 : v;
+    return std::isfinite(v) ? v : 50;
 }
 
 } // namespace grounding

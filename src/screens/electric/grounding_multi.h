@@ -21,7 +21,7 @@ struct SoilPreset
 const std::vector<SoilPreset> &soilPresets();
 
 enum class FieldError { None, Required, NotPositive };
-// A shown field's check: empty after trimming, or not a number above 0 ("," read as ".").
+// A shown field's check: empty after trimming, or not a finite number above 0 ("," read as ".").
 FieldError reqPos(const QString &text);
 // "," read as "."; NaN when unreadable.
 double read(const QString &text);
@@ -37,14 +37,16 @@ struct Results
 // thickness, strip width); eta is limited to 0.3 ... 1.0 and count to 1 ... 128.
 Results calculate(ElectrodeType type, double rho, double ue, double eta, int count, double length, double secondMm);
 
-// The length (m) at which the logarithm of the type's formula reaches 0, below which R₁ would be
-// negative: e·d/8 for a rod or plate (ln(8·L/d) − 1), w/4 for a ring or strip (ln(4·L/w)); the
-// second dimension in mm. Lengths at or below it are refused.
+// The shortest length (m) the formulas hold for, the second dimension in mm. They take the
+// electrode for a line source, which the textbooks give for a length of at least four radii
+// (Dwight's rod, L ≥ 4·a): twice the diameter d of a rod, twice the thickness t of a plate
+// (its formula is the rod's), and the width w of a strip, whose equivalent radius is w/4.
+// Shorter, the resistance falls towards 0 as the electrode shrinks, and then turns negative.
 double minLength(ElectrodeType type, double secondMm);
 
 // "—" when not finite; 1 decimal from 100 on, else 2.
 QString fmt(double value);
-// The safety voltage for the results card: "," read as ".", 50 when unreadable.
+// The safety voltage for the results card: "," read as ".", 50 when unreadable or not finite.
 double cardVoltage(const QString &text);
 
 } // namespace grounding

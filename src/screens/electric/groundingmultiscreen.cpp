@@ -1,6 +1,7 @@
 #include "screens/electric/groundingmultiscreen.h"
 
 #include "core/compare.h"
+#include "core/decimal_text.h"
 #include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "screens/shown_bound.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/icon_button.h"
 #include "ui/layout/page_parts.h"
 #include "ui/page/result_row.h"
+#include "ui/page/result_value.h"
 #include "ui/kernel/style.h"
 #include "ui/controls/switch.h"
 #include "ui/fields/text_field.h"
@@ -225,6 +227,9 @@ void GroundingMultiScreen::retranslate()
     m_resultsTitle->setText(l10n.ground_msg_32());
     m_resultsNote->setText(l10n.ground_msg_36());
     m_hint->setText(l10n.ground_msg_37());
+    // The refusal of a short electrode follows the language; the form's own checks keep theirs
+    // until the next Calculate.
+    showTooShort();
     refreshCard();
 }
 
@@ -268,6 +273,7 @@ bool GroundingMultiScreen::validate(ui::NumberField *field)
 
 void GroundingMultiScreen::calculate()
 {
+    m_tooShort.reset();
     const int type = int(m_type);
     QList<ui::NumberField *> shown = {m_rhoCtrl, m_ueCtrl, m_lengthCtrl[type]};
     if (m_advanced->isChecked())
@@ -277,20 +283,21 @@ void GroundingMultiScreen::calculate()
         ok = validate(f) && ok;
     if (!ok)
         return;
-    // Hidden fields count as typed; one that holds no number (typed while they were shown)
-    // brings them back with its message rather than failing without a word.
-    if (!m_advanced->isChecked() && (std::isnan(read(m_secondCtrl[type]->text())) || std::isnan(read(m_etaCtrl->text())))) {
+    // Hidden fields count as typed; one that fails its check (typed while they were shown)
+    // brings them back with its message rather than computing from it or failing without a word.
+    if (!m_advanced->isChecked()
+        && (reqPos(m_secondCtrl[type]->text()) != FieldError::None || reqPos(m_etaCtrl->text()) != FieldError::None)) {
         m_advanced->setChecked(true);
         validate(m_secondCtrl[type]);
         validate(m_etaCtrl);
         return;
     }
-    // Too short for the formula's logarithm: refused under the length, and no result.
+    // Shorter than the formula holds for: refused under the length, and no result.
     const double length = read(m_lengthCtrl[type]->text());
     const double least = minLength(m_type, read(m_secondCtrl[type]->text()));
-    if (std::isfinite(least) && least > 0 && !core::greater12(length, least)) {
-        m_lengthCtrl[type]->setErrorText(ui::ruleMessage(
-            AppLocalizations::of(), core::FieldRule::above(screens::shownBound(least, true), u"m"_qs)));
+    if (core::less12(length, least)) {
+        m_tooShort = TooShort{m_type, screens::shownBound(least, true)};
+        showTooShort();
         m_results.reset();
         refreshCard();
         return;
@@ -300,13 +307,32 @@ void GroundingMultiScreen::calculate()
     refreshCard();
 }
 
+void GroundingMultiScreen::showTooShort()
+{
+    if (!m_tooShort)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const QString bound = core::FieldRule::atLeast(m_tooShort->least, u"m"_qs).boundText(m_tooShort->least);
+    const int type = int(m_tooShort->type);
+    const QString text = m_tooShort->type == ElectrodeType::rod     ? l10n.ground_rule_rod_length(bound)
+                         : m_tooShort->type == ElectrodeType::plate ? l10n.ground_rule_plate_edge(bound)
+                                                                    : l10n.ground_rule_strip_length(bound);
+    m_lengthCtrl[type]->setErrorText(text);
+}
+
 void GroundingMultiScreen::refreshCard()
 {
     m_resultsCard->setVisible(m_results.has_value());
     if (!m_results)
         return;
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_r1Row->set(l10n.ground_msg_33(), fmt(m_results->r1) + u" Ω"_qs);
-    m_rnRow->set(l10n.ground_msg_34(), fmt(m_results->rn) + u" Ω"_qs);
-    m_iRow->set(l10n.ground_msg_35(fmt(cardVoltage(m_ueCtrl->text()))), fmt(m_results->touchCurrent) + u" A"_qs);
+    // Huge inputs can take a result past what a number holds: the dash with its word, and no
+    // current from a resistance that could not be computed.
+    const bool resistances = core::allFinite({m_results->r1, m_results->rn});
+    const auto shown = [&](double value, const QString &unit, bool computed) {
+        return computed && std::isfinite(value) ? fmt(value) + unit : ui::tooLargeResult(l10n);
+    };
+    m_r1Row->set(l10n.ground_msg_33(), shown(m_results->r1, u" Ω"_qs, resistances));
+    m_rnRow->set(l10n.ground_msg_34(), shown(m_results->rn, u" Ω"_qs, resistances));
+    m_iRow->set(l10n.ground_msg_35(fmt(cardVoltage(m_ueCtrl->text()))), shown(m_results->touchCurrent, u" A"_qs, resistances));
 }

@@ -40,6 +40,8 @@ private:
     void refreshCard();
     // Runs the check of one shown field and shows its message under it; true when it passes.
     bool validate(ui::NumberField *field);
+    // The message under a length refused as too short, in the page's language.
+    void showTooShort();
 
     // A heading above the input, naming it (or the widget given), in a box of their own.
     QLabel *section(QVBoxLayout *body, QWidget *input, QWidget *named);
@@ -78,4 +80,11 @@ private:
     int m_count = 1;
     int m_soil = 0;
     std::optional<grounding::Results> m_results;
+    // The electrode whose length was refused at the last Calculate, and the least length taken.
+    struct TooShort
+    {
+        ElectrodeType type;
+        double least;
+    };
+    std::optional<TooShort> m_tooShort;
 };

@@ -258,6 +258,8 @@ void PvSolarCableAmpacityScreen::refresh()
     const bool hasLoad = in.load > 0 && kept;
     const std::optional<int> size = hasLoad ? finalSuggested(in) : std::nullopt;
     const bool full = hasLoad && size;
+    // The suggested size, read once (0 where there is none, and then nothing below reads it).
+    const int mm2 = size.value_or(0);
     m_hint->setVisible(!full);
     m_hint->setText(!kept ? none
                     : !hasLoad   ? l.pv_cable_hint_enter_load()
@@ -270,11 +272,10 @@ void PvSolarCableAmpacityScreen::refresh()
     const bool drop = full && judgesDrop(in);
     // A drop past the largest number (a line of 1e308 m) is said so, with no verdict.
     const bool dropFinite =
-        drop && core::allFinite({dropVolts(in, size.value_or(0)), dropPercent(in, size.value_or(0))});
+        drop && core::allFinite({dropVolts(in, mm2), dropPercent(in, mm2)});
     m_summary->setVisible(drop);
     m_dropPill->setVisible(dropFinite);
     if (full) {
-        const int mm2 = size.value_or(0);
         const double allow = allowable(in, mm2);
         m_suggest->setText(l.pv_cable_suggest_min_size(QString::number(mm2)));
         m_allow->setText(l.pv_cable_allowable_current(core::toFixed(allow, 1)));

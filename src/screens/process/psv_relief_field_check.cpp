@@ -25,11 +25,6 @@ constexpr Orifice kOrifices[] = {
 constexpr double kInch2ToM2 = 0.00064516;
 constexpr double kGasConstant = 8.314;
 
-std::optional<double> read(const QString &text)
-{
-    return core::parseDecimalComma(text);
-}
-
 bool isGauge(PressureUnit unit)
 {
     return unit == PressureUnit::barG || unit == PressureUnit::kPaG || unit == PressureUnit::MPaG
@@ -88,6 +83,11 @@ Grade bpGrade(double e, Discharge d)
 }
 
 } // namespace
+
+std::optional<double> readInput(const QString &text)
+{
+    return core::parseDecimalComma(text);
+}
 
 QString unitLabel(PressureUnit unit)
 {
@@ -160,47 +160,76 @@ double vacuumIn(PressureUnit unit)
     return isGauge(unit) ? -kAtmosphere / unitToBar(unit, 1) : 0;
 }
 
-bool aboveAtmosphere(PressureUnit unit, double value)
+namespace {
+
+// Whether a set pressure lies at or below atmosphere (12 significant digits in an absolute unit).
+bool notAboveAtmosphere(PressureUnit unit, double value)
 {
     if (isGauge(unit))
-        return value > 0;
-    return core::greater12(unitToBar(unit, value), kAtmosphere);
+        return value <= 0;
+    return !core::greater12(unitToBar(unit, value), kAtmosphere);
+}
+
+} // namespace
+
+bool belowAtmosphere(PressureUnit unit, double value)
+{
+    if (isGauge(unit))
+        return value < 0;
+    return core::less12(unitToBar(unit, value), kAtmosphere);
 }
 
 Result calculate(const Inputs &in)
 {
     Result r;
-    const std::optional<double> set = read(in.set);
-    const std::optional<double> op = read(in.op);
-    const std::optional<double> acc = read(in.accumulation);
-    const std::optional<double> blow = read(in.blowdown);
+    const std::optional<double> set = readInput(in.set);
+    const std::optional<double> op = readInput(in.op);
+    const std::optional<double> acc = readInput(in.accumulation);
+    const std::optional<double> blow = readInput(in.blowdown);
     const auto finite = [](std::optional<double> v) { return v && std::isfinite(*v); };
-    r.refused.set = finite(set) && !aboveAtmosphere(in.setUnit, *set);
-    r.refused.accumulation = finite(acc) && *acc < 0;
-    r.refused.blowdown = finite(blow) && *blow < 0;
-    // Below atmosphere in the unit (absolute units compared in bar at 12 significant digits).
-    r.refused.op = finite(op)
-        && (isGauge(in.opUnit) ? *op < 0 : core::less12(unitToBar(in.opUnit, *op), kAtmosphere));
+    // Refused past its bound (an infinity compared as it is), else as not a finite number.
+    const auto check = [&r](Field field, std::optional<double> v, auto pastBound) {
+        if (!v)
+            return false;
+        if (!std::isnan(*v) && pastBound(*v))
+            return true;
+        if (!std::isfinite(*v))
+            r.refused.notFinite.push_back(field);
+        return false;
+    };
+    const auto none = [](double) { return false; };
+    r.refused.set = check(Field::set, set, [&](double v) { return belowAtmosphere(in.setUnit, v); });
+    // At or below vacuum in the unit; below atmosphere it computes (vacuum service).
+    r.refused.op = check(Field::op, op, [&](double v) { return !core::greater12(v, vacuumIn(in.opUnit)); });
+    r.refused.accumulation = check(Field::accumulation, acc, [](double v) { return v < 0; });
+    r.refused.blowdown = check(Field::blowdown, blow, [](double v) { return v < 0; });
     // The reseat lies above vacuum while the blowdown stays below 100 × (1 + atmosphere / set
-    // gauge pressure).
+    // gauge pressure); a set pressure at atmosphere takes any blowdown.
     if (finite(set) && !r.refused.set && finite(blow) && !r.refused.blowdown) {
         const double bar = unitToBar(in.setUnit, *set);
         const double setGauge = isGauge(in.setUnit) ? bar : bar - kAtmosphere;
-        r.refused.maxBlowdown = 100 * (1 + kAtmosphere / setGauge);
-        r.refused.blowdownPastVacuum = std::isfinite(setGauge) && !core::less12(*blow, r.refused.maxBlowdown);
+        if (!notAboveAtmosphere(in.setUnit, *set) && std::isfinite(setGauge)) {
+            r.refused.maxBlowdown = 100 * (1 + kAtmosphere / setGauge);
+            r.refused.blowdownPastVacuum = !core::less12(*blow, r.refused.maxBlowdown);
+        }
     }
-    const auto belowVacuum = [&](const QString &text, PressureUnit unit) {
-        const std::optional<double> v = read(text);
-        return finite(v) && core::less12(unitToBarAbs(unit, *v), 0);
+    const auto belowVacuum = [](PressureUnit unit) {
+        return [unit](double v) { return core::less12(unitToBarAbs(unit, v), 0); };
     };
-    r.refused.superimposed = belowVacuum(in.superimposed, in.superimposedUnit);
-    r.refused.builtUp = belowVacuum(in.builtUp, in.builtUpUnit);
-    const std::optional<double> typedKd = read(in.kd);
-    r.refused.kd = finite(typedKd) && *typedKd <= 0;
+    r.refused.superimposed = check(Field::superimposed, readInput(in.superimposed), belowVacuum(in.superimposedUnit));
+    r.refused.builtUp = check(Field::builtUp, readInput(in.builtUp), belowVacuum(in.builtUpUnit));
+    r.refused.kd = check(Field::kd, readInput(in.kd), [](double v) { return v <= 0; });
+    // Only the service's own fields are read.
     if (in.service != ServiceType::liquid) {
-        const std::optional<double> t = read(in.temperature);
-        r.refused.temperature
-            = finite(t) && !core::greater12(in.tempUnit == TempUnit::c ? *t + 273.15 : *t, 0);
+        check(Field::k, readInput(in.k), none);
+        check(Field::molecularWeight, readInput(in.molecularWeight), none);
+        check(Field::z, readInput(in.z), none);
+        r.refused.temperature = check(Field::temperature, readInput(in.temperature), [&in](double t) {
+            return !core::greater12(in.tempUnit == TempUnit::c ? t + 273.15 : t, 0);
+        });
+    } else {
+        check(Field::density, readInput(in.density), none);
+        check(Field::deltaP, readInput(in.deltaP), none);
     }
     if (!set || !op || !acc || !blow) {
         r.error = Error::Missing;
@@ -210,14 +239,12 @@ Result calculate(const Inputs &in)
     r.op = *op;
     r.accumulation = *acc;
     r.blowdown = *blow;
-    r.superimposed = read(in.superimposed).value_or(0);
-    r.builtUp = read(in.builtUp).value_or(0);
+    r.superimposed = readInput(in.superimposed).value_or(0);
+    r.builtUp = readInput(in.builtUp).value_or(0);
     // Nothing that is not finite may reach a grade.
-    for (double v : {r.set, r.op, r.accumulation, r.blowdown, r.superimposed, r.builtUp}) {
-        if (!std::isfinite(v)) {
-            r.error = Error::Invalid;
-            return r;
-        }
+    if (!r.refused.notFinite.empty() && !r.refused.set && !r.refused.op) {
+        r.error = Error::NotFinite;
+        return r;
     }
     r.setAbs = unitToBarAbs(in.setUnit, r.set);
     const double opAbs = unitToBarAbs(in.opUnit, r.op);
@@ -227,8 +254,8 @@ Result calculate(const Inputs &in)
     }
     const Refused &x = r.refused;
     if (x.any()) {
-        r.error = x.set                  ? Error::SetNotAboveAtmosphere
-                  : x.op                 ? Error::OpBelowAtmosphere
+        r.error = x.set                  ? Error::SetBelowAtmosphere
+                  : x.op                 ? Error::Invalid
                   : x.accumulation       ? Error::NegativeAccumulation
                   : x.blowdown           ? Error::NegativeBlowdown
                   : x.blowdownPastVacuum ? Error::BlowdownPastVacuum
@@ -249,30 +276,37 @@ Result calculate(const Inputs &in)
 
     const double bs = std::max(0.0, unitToBarAbs(in.superimposedUnit, r.superimposed) - kAtmosphere);
     const double bb = std::max(0.0, unitToBarAbs(in.builtUpUnit, r.builtUp) - kAtmosphere);
-    r.ratio = opGauge / r.setGauge;
-    r.backpressure = (bs + bb) / r.setGauge;
-    if (!std::isfinite(r.backpressure) || !std::isfinite(*r.ratio)) {
-        r.error = Error::Invalid;
-        return r;
+    // A set pressure at atmosphere has no gauge pressure to divide by: no ratio, and the
+    // backpressure counts as none.
+    const bool atAtmosphere = notAboveAtmosphere(in.setUnit, r.set);
+    if (atAtmosphere) {
+        r.setGauge = 0;
+    } else {
+        r.ratio = opGauge / r.setGauge;
+        r.backpressure = (bs + bb) / r.setGauge;
+        if (!std::isfinite(r.backpressure) || !std::isfinite(*r.ratio)) {
+            r.error = Error::Invalid;
+            return r;
+        }
     }
 
-    r.opGrade = opGrade(*r.ratio, in.discharge);
+    r.opGrade = r.ratio ? opGrade(*r.ratio, in.discharge) : Grade::Info;
     r.accGrade = accGrade(r.accumulation);
     r.blowGrade = blowGrade(r.blowdown);
-    r.bpGrade = bpGrade(r.backpressure, in.discharge);
+    r.bpGrade = atAtmosphere ? Grade::Info : bpGrade(r.backpressure, in.discharge);
 
     r.area = orificeArea(in.letter);
     const double areaM2 = r.area * kInch2ToM2;
-    const double kd = read(in.kd).value_or(0.62);
+    const double kd = readInput(in.kd).value_or(0.62);
     if (in.service == ServiceType::liquid) {
-        const double rho = std::clamp(read(in.density).value_or(1000), 50.0, 20000.0);
-        const double dp = std::max(0.0, unitToBar(in.deltaPUnit, read(in.deltaP).value_or(1)) * 100000);
+        const double rho = std::clamp(readInput(in.density).value_or(1000), 50.0, 20000.0);
+        const double dp = std::max(0.0, unitToBar(in.deltaPUnit, readInput(in.deltaP).value_or(1)) * 100000);
         r.volumeFlow = kd * areaM2 * std::sqrt(2 * dp / rho) * 3600;
     } else {
-        const double k = std::clamp(read(in.k).value_or(1.3), 1.05, 1.67);
-        const double m = std::clamp(read(in.molecularWeight).value_or(28), 2.0, 200.0);
-        const double z = std::clamp(read(in.z).value_or(1), 0.2, 2.0);
-        const std::optional<double> t = read(in.temperature);
+        const double k = std::clamp(readInput(in.k).value_or(1.3), 1.05, 1.67);
+        const double m = std::clamp(readInput(in.molecularWeight).value_or(28), 2.0, 200.0);
+        const double z = std::clamp(readInput(in.z).value_or(1), 0.2, 2.0);
+        const std::optional<double> t = readInput(in.temperature);
         const double kelvin = !t ? 298.15 : in.tempUnit == TempUnit::c ? *t + 273.15 : *t;
         const double ck = std::pow(2 / (k + 1), (k + 1) / (2 * (k - 1)));
         r.massFlow = kd * areaM2 * (r.relieving * 100000)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace psv {
 
@@ -68,16 +69,18 @@ struct Inputs
 enum class Error {
     None,
     Missing, // set, operating, accumulation or blowdown not given
-    Invalid, // a pressure at or below 0 bar absolute, or a value that is not finite
+    // A pressure at or below 0 bar absolute (the operating pressure may lie below atmosphere,
+    // in vacuum service), or a value that is not finite.
+    Invalid,
     // The formulas act on the gauge set pressure: below atmosphere they would give a relieving
     // pressure below the set pressure and a reseat above it, so these inputs are refused.
-    SetNotAboveAtmosphere,
+    SetBelowAtmosphere,
     NegativeAccumulation,
     NegativeBlowdown,
-    // An operating pressure below atmosphere would make the ratio to the set pressure negative.
-    OpBelowAtmosphere,
     // A blowdown that puts the reseat pressure at or below vacuum.
     BlowdownPastVacuum,
+    // A typed value that is not a finite number (NaN, an infinity, "1e400").
+    NotFinite,
     // A backpressure below vacuum.
     BackpressureBelowVacuum,
     // Kd not above 0, or a relieving temperature not above absolute zero: no capacity.
@@ -85,19 +88,29 @@ enum class Error {
     TemperatureNotAboveAbsoluteZero,
 };
 
-// Whether a set pressure in its unit lies above atmosphere: above 0 in a gauge unit, above
+// A typed number: trimmed, every "," read as "."; nothing when empty or unreadable.
+std::optional<double> readInput(const QString &text);
+
+// Whether a set pressure in its unit lies below atmosphere: below 0 in a gauge unit, below
 // 1.01325 bar in an absolute one (compared at 12 significant digits).
-bool aboveAtmosphere(PressureUnit unit, double value);
+bool belowAtmosphere(PressureUnit unit, double value);
+
+// The number fields of the page.
+enum class Field { set, op, accumulation, blowdown, superimposed, builtUp, kd, k, molecularWeight, z, temperature, density, deltaP };
 
 // The typed values the calculation refuses, each shown under its field.
 struct Refused
 {
+    // The fields whose value is not a finite number and lies past no bound of theirs, in page
+    // order ("Infinity", "NaN"); "-Infinity" for a pressure is refused as below its bound.
+    std::vector<Field> notFinite{};
     bool set = false;
     bool accumulation = false;
     bool blowdown = false;
     // The blowdown leaves the reseat above vacuum only below `maxBlowdown` (%).
     bool blowdownPastVacuum = false;
     double maxBlowdown = 0;
+    // At or below 0 bar absolute.
     bool op = false;
     bool superimposed = false;
     bool builtUp = false;
@@ -106,7 +119,7 @@ struct Refused
     bool any() const
     {
         return set || accumulation || blowdown || blowdownPastVacuum || op || superimposed || builtUp || kd
-            || temperature;
+            || temperature || !notFinite.empty();
     }
 };
 
@@ -116,7 +129,7 @@ double vacuumIn(PressureUnit unit);
 struct Result
 {
     Error error = Error::None;
-    // Marked wherever the value reads as a finite number, whatever else stops the calculation.
+    // Marked wherever the value is typed, whatever else stops the calculation.
     Refused refused;
     // As read.
     double set = 0;
@@ -130,9 +143,10 @@ struct Result
     double setGauge = 0;
     double relieving = 0;
     double reseat = 0;
-    // Operating over set, both gauge; none where the calculation stops.
+    // Operating over set, both gauge; none where the calculation stops or the set pressure is
+    // atmospheric (its gauge pressure 0), where the operating-to-set grade is "info".
     std::optional<double> ratio;
-    // Total backpressure over the set gauge pressure.
+    // Total backpressure over the set gauge pressure; 0 for a set pressure at atmosphere.
     double backpressure = 0;
     Grade opGrade = Grade::Info;
     Grade accGrade = Grade::Info;

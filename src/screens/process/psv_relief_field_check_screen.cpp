@@ -20,6 +20,7 @@
 #include "ui/fields/form_grid.h"
 #include "ui/layout/page_parts.h"
 #include "ui/frame/snack_bar.h"
+#include "ui/page/result_value.h"
 #include "ui/page/status_box.h"
 #include "ui/kernel/style.h"
 #include "ui/frame/swipe.h"
@@ -35,6 +36,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace psv;
 
@@ -68,71 +71,100 @@ QString serviceLabel(const AppLocalizations &l, ServiceType s)
     return l.psv_msg_22();
 }
 
-// The message under a field whose value is refused, or nothing.
-enum class RefusedField { Set, Op, Accumulation, Blowdown, Superimposed, BuiltUp, Kd, Temperature };
-
-QString refusalText(const AppLocalizations &l, const Refused &r, const Inputs &in, RefusedField field)
+// The message under a field whose value is refused, or nothing. The page writes its numbers
+// with a decimal comma, the bounds of its rules too.
+QString refusalText(const AppLocalizations &l, const Refused &r, const Inputs &in, Field field)
 {
-    // The page writes decimal commas: so do its bounds.
     const auto rule = [&l](const core::FieldRule &rule) { return ui::ruleMessage(l, rule.withDecimalComma()); };
     const auto vacuum = [&](PressureUnit unit) {
         return rule(core::FieldRule::atLeast(screens::shownPressureBound(vacuumIn(unit), true), unitLabel(unit)));
     };
+    if (std::find(r.notFinite.begin(), r.notFinite.end(), field) != r.notFinite.end())
+        return rule(core::FieldRule::finite());
     switch (field) {
-    case RefusedField::Set:
-        return r.set ? l.psv_set_not_above_atm() : QString();
-    case RefusedField::Op:
-        return r.op ? l.psv_op_below_atm() : QString();
-    case RefusedField::Accumulation:
+    case Field::set:
+        return r.set ? l.psv_set_below_atm() : QString();
+    case Field::op:
+        if (!r.op)
+            return {};
+        // At or below vacuum: 0 bar absolute.
+        if (vacuumIn(in.opUnit) == 0)
+            return rule(core::FieldRule::positive());
+        return rule(core::FieldRule::above(screens::shownPressureBound(vacuumIn(in.opUnit), true), unitLabel(in.opUnit)));
+    case Field::accumulation:
         return r.accumulation ? l.psv_acc_negative() : QString();
-    case RefusedField::Blowdown:
+    case Field::blowdown:
         if (r.blowdown)
             return l.psv_blow_negative();
         if (r.blowdownPastVacuum)
             return rule(core::FieldRule::below(screens::shownBound(r.maxBlowdown, false), u"%"_qs));
         return {};
-    case RefusedField::Superimposed:
+    case Field::superimposed:
         return r.superimposed ? vacuum(in.superimposedUnit) : QString();
-    case RefusedField::BuiltUp:
+    case Field::builtUp:
         return r.builtUp ? vacuum(in.builtUpUnit) : QString();
-    case RefusedField::Kd:
+    case Field::kd:
         return r.kd ? rule(core::FieldRule::positive()) : QString();
-    case RefusedField::Temperature:
+    case Field::temperature:
         return r.temperature ? rule(core::FieldRule::aboveAbsoluteZero(in.tempUnit == TempUnit::c
                                                                            ? core::TemperatureScale::Celsius
                                                                            : core::TemperatureScale::Kelvin))
                              : QString();
+    case Field::k:
+    case Field::molecularWeight:
+    case Field::z:
+    case Field::density:
+    case Field::deltaP:
+        break;
     }
     return {};
+}
+
+// The label of a number field.
+QString fieldLabel(const AppLocalizations &l, Field field)
+{
+    switch (field) {
+    case Field::set: return l.psv_msg_8();
+    case Field::op: return l.psv_msg_9();
+    case Field::accumulation: return l.psv_msg_10();
+    case Field::blowdown: return l.psv_msg_11();
+    case Field::superimposed: return l.psv_msg_15();
+    case Field::builtUp: return l.psv_msg_16();
+    case Field::kd: return l.psv_msg_54();
+    case Field::k: return l.psv_msg_55();
+    case Field::molecularWeight: return l.psv_msg_56();
+    case Field::z: return l.psv_msg_57();
+    case Field::temperature: return l.psv_msg_58();
+    case Field::density: return l.psv_msg_59();
+    case Field::deltaP: break;
+    }
+    return l.psv_msg_60();
 }
 
 // The result text in place of a calculation that stopped: the field's own message, with the
 // field's label before a rule's standard one.
 QString errorText(const AppLocalizations &l, const Result &r, const Inputs &in)
 {
-    const auto labelled = [&](const QString &label, RefusedField field) {
-        return label + u": "_qs + refusalText(l, r.refused, in, field);
-    };
+    const auto labelled = [&](Field field) { return fieldLabel(l, field) + u": "_qs + refusalText(l, r.refused, in, field); };
     switch (r.error) {
     case Error::Missing:
         return l.psv_msg_5();
-    case Error::SetNotAboveAtmosphere:
-        return l.psv_set_not_above_atm();
-    case Error::OpBelowAtmosphere:
-        return l.psv_op_below_atm();
+    case Error::SetBelowAtmosphere:
+        return l.psv_set_below_atm();
     case Error::NegativeAccumulation:
         return l.psv_acc_negative();
     case Error::NegativeBlowdown:
         return l.psv_blow_negative();
     case Error::BlowdownPastVacuum:
-        return labelled(l.psv_msg_11(), RefusedField::Blowdown);
+        return labelled(Field::blowdown);
+    case Error::NotFinite:
+        return labelled(r.refused.notFinite.front());
     case Error::BackpressureBelowVacuum:
-        return r.refused.superimposed ? labelled(l.psv_msg_15(), RefusedField::Superimposed)
-                                      : labelled(l.psv_msg_16(), RefusedField::BuiltUp);
+        return labelled(r.refused.superimposed ? Field::superimposed : Field::builtUp);
     case Error::KdNotPositive:
-        return labelled(l.psv_msg_54(), RefusedField::Kd);
+        return labelled(Field::kd);
     case Error::TemperatureNotAboveAbsoluteZero:
-        return labelled(l.psv_msg_58(), RefusedField::Temperature);
+        return labelled(Field::temperature);
     case Error::None:
     case Error::Invalid:
         break;
@@ -147,9 +179,19 @@ std::optional<double> ratioPercent(const Result &r, bool margin)
     return margin ? (1 - *r.ratio) * 100 : *r.ratio * 100;
 }
 
-QString capacityText(const Result &r)
+// A computed value with `frac` decimals after `before` and before `unit`; the dash with its word
+// where it is too large to compute.
+QString computed(const AppLocalizations &l, std::optional<double> value, int frac, const QString &unit,
+                 const QString &before = {})
 {
-    return r.volumeFlow ? u"~"_qs + fmt(r.volumeFlow, 2) + u" m³/h"_qs : u"~"_qs + fmt(r.massFlow, 0) + u" kg/h"_qs;
+    if (value && !std::isfinite(*value))
+        return ui::tooLargeResult(l);
+    return before + fmt(value, frac) + unit;
+}
+
+QString capacityText(const AppLocalizations &l, const Result &r)
+{
+    return r.volumeFlow ? computed(l, r.volumeFlow, 2, u" m³/h"_qs, u"~"_qs) : computed(l, r.massFlow, 0, u" kg/h"_qs, u"~"_qs);
 }
 
 // The look of the page's flat, outlined cards, under their heavy titles.
@@ -533,8 +575,8 @@ QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result 
          + fmt(r.backpressure * 100, 1) + u"%)"_qs);
     line({});
     line(l.psv_msg_30());
-    line(l.psv_relieving() + u": "_qs + fmt(r.relieving, 3) + u" bar(a)"_qs);
-    line(l.psv_reseat_approx() + u": "_qs + fmt(r.reseat, 3) + u" bar(a)"_qs);
+    line(l.psv_relieving() + u": "_qs + computed(l, r.relieving, 3, u" bar(a)"_qs));
+    line(l.psv_reseat_approx() + u": "_qs + computed(l, r.reseat, 3, u" bar(a)"_qs));
     line({});
     line(l.psv_msg_31());
 
@@ -548,8 +590,8 @@ QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result 
     line(l.psv_msg_10() + u": "_qs + fmt(r.accumulation) + u" %"_qs);
     line(l.psv_msg_11() + u": "_qs + fmt(r.blowdown) + u" %"_qs);
     line({});
-    line(l.psv_msg_12() + u": "_qs + fmt(r.relieving, 3) + u" bar(a)"_qs);
-    line(l.psv_msg_13() + u": "_qs + fmt(r.reseat, 3) + u" bar(a)"_qs);
+    line(l.psv_msg_12() + u": "_qs + computed(l, r.relieving, 3, u" bar(a)"_qs));
+    line(l.psv_msg_13() + u": "_qs + computed(l, r.reseat, 3, u" bar(a)"_qs));
     line(l.psv_msg_14() + u": "_qs + fmt(ratioPercent(r, true), 1) + u" %"_qs);
     line({});
     line(l.psv_msg_15() + u": "_qs + fmt(r.superimposed) + u' ' + unitLabel(in.superimposedUnit));
@@ -559,9 +601,9 @@ QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result 
     line(l.psv_msg_18() + u": "_qs + in.letter + u"  (A="_qs + fmt(r.area, 3) + u" in²)"_qs);
     line(l.psv_msg_19() + u": "_qs + serviceLabel(l, in.service));
     if (r.volumeFlow)
-        line(l.psv_msg_24() + u": ~"_qs + fmt(r.volumeFlow, 2) + u" m³/h  "_qs + l.psv_very_rough());
+        line(l.psv_msg_24() + u": "_qs + computed(l, r.volumeFlow, 2, u" m³/h  "_qs + l.psv_very_rough(), u"~"_qs));
     else
-        line(l.psv_msg_23() + u": ~"_qs + fmt(r.massFlow, 0) + u" kg/h  "_qs + l.psv_very_rough());
+        line(l.psv_msg_23() + u": "_qs + computed(l, r.massFlow, 0, u" kg/h  "_qs + l.psv_very_rough(), u"~"_qs));
     line({});
     line(l.psv_msg_25());
     if (!in.notes.trimmed().isEmpty()) {
@@ -580,11 +622,20 @@ void PsvReliefFieldCheckScreen::showRefused(const Result &r, const Inputs &in)
 
 void PsvReliefFieldCheckScreen::showRefused(const AppLocalizations &l)
 {
-    const std::pair<ui::NumberField *, RefusedField> fields[] = {
-        {m_setCtrl, RefusedField::Set},           {m_opCtrl, RefusedField::Op},
-        {m_accCtrl, RefusedField::Accumulation},  {m_blowCtrl, RefusedField::Blowdown},
-        {m_superCtrl, RefusedField::Superimposed}, {m_builtCtrl, RefusedField::BuiltUp},
-        {m_kdCtrl, RefusedField::Kd},             {m_tempCtrl, RefusedField::Temperature},
+    const std::pair<ui::NumberField *, Field> fields[] = {
+        {m_setCtrl, Field::set},
+        {m_opCtrl, Field::op},
+        {m_accCtrl, Field::accumulation},
+        {m_blowCtrl, Field::blowdown},
+        {m_superCtrl, Field::superimposed},
+        {m_builtCtrl, Field::builtUp},
+        {m_kdCtrl, Field::kd},
+        {m_kCtrl, Field::k},
+        {m_mwCtrl, Field::molecularWeight},
+        {m_zCtrl, Field::z},
+        {m_tempCtrl, Field::temperature},
+        {m_densityCtrl, Field::density},
+        {m_dpCtrl, Field::deltaP},
     };
     // The tabs not built yet hold their start values, which are never refused.
     for (const auto &[field, which] : fields)
@@ -636,8 +687,8 @@ pdf::Document PsvReliefFieldCheckScreen::buildPdf(const Inputs &in, const Result
                        {l.psv_msg_41(), tag.isEmpty() ? u"—"_qs : tag, QString()},
                        {l.psv_msg_8(), fmt(r.set), unitLabel(in.setUnit)},
                        {l.psv_msg_9(), fmt(r.op), unitLabel(in.opUnit)},
-                       {l.psv_msg_10(), fmt(r.accumulation), u"%"_qs},
-                       {l.psv_msg_11(), fmt(r.blowdown), u"%"_qs},
+                       {l.psv_msg_10(), readInput(in.accumulation) ? fmt(r.accumulation) : u"—"_qs, u"%"_qs},
+                       {l.psv_msg_11(), readInput(in.blowdown) ? fmt(r.blowdown) : u"—"_qs, u"%"_qs},
                        {l.psv_msg_42(), dischargeName(in.discharge), QString()},
                    },
                    inputStyle));
@@ -652,8 +703,8 @@ pdf::Document PsvReliefFieldCheckScreen::buildPdf(const Inputs &in, const Result
     resultStyle.columnWidths = {pdf::ColumnWidth::flex(3.2), pdf::ColumnWidth::flex(1.2)};
     resultStyle.columnAlign = {{1, pdf::HAlign::End}};
     add(pdf::table(std::vector<QStringList>{
-                       {l.psv_msg_12(), fmt(r.relieving, 3) + u' ' + l.psv_pdf_bar_abs()},
-                       {l.psv_msg_13(), fmt(r.reseat, 3) + u' ' + l.psv_pdf_bar_abs()},
+                       {l.psv_msg_12(), computed(l, r.relieving, 3, u' ' + l.psv_pdf_bar_abs())},
+                       {l.psv_msg_13(), computed(l, r.reseat, 3, u' ' + l.psv_pdf_bar_abs())},
                        {l.psv_msg_49(), l.psv_pdf_super() + u": "_qs + fmt(r.superimposed) + u" / "_qs + l.psv_pdf_built()
                                             + u": "_qs + fmt(r.builtUp) + u' ' + unitLabel(in.builtUpUnit)},
                    },
@@ -662,7 +713,7 @@ pdf::Document PsvReliefFieldCheckScreen::buildPdf(const Inputs &in, const Result
     add(pdf::text(l.psv_msg_53(), {.bold = true}));
     add(pdf::divider());
     add(pdf::row({pdf::text(l.psv_msg_18() + u": "_qs + in.letter + u" (A="_qs + fmt(r.area, 3) + u" in²)"_qs),
-                  pdf::text(l.psv_pdf_est_capacity() + u": "_qs + capacityText(r), {.bold = true})},
+                  pdf::text(l.psv_pdf_est_capacity() + u": "_qs + capacityText(l, r), {.bold = true})},
                  {.main = pdf::MainAxis::SpaceBetween}));
     if (!notes.isEmpty()) {
         add(pdf::vgap(20));
@@ -686,8 +737,18 @@ void PsvReliefFieldCheckScreen::printPdf()
 {
     const AppLocalizations *l = &AppLocalizations::of();
     const Inputs in = inputs();
-    const Result r = calculate(in);
+    Result r = calculate(in);
     showRefused(r, in);
+    // The document needs the set and operating pressures; a missing accumulation or blowdown
+    // reads "—" in it and counts as 0.
+    if (r.error == Error::Missing && readInput(in.set) && readInput(in.op)) {
+        Inputs zeroed = in;
+        for (QString *text : {&zeroed.accumulation, &zeroed.blowdown})
+            if (!readInput(*text))
+                *text = u"0"_qs;
+        r = calculate(zeroed);
+        showRefused(r, in);
+    }
     if (r.error != Error::None) {
         ui::SnackBar::show(this, errorText(*l, r, in));
         return;

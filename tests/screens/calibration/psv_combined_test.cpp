@@ -65,11 +65,14 @@ TEST(PsvModel, StartValuesAndFieldJudgments)
         {u"10"_qs, u"60"_qs, u"9.9"_qs, u"10"_qs, PsvType::balanced, Message::AccGood, Message::BpBad, Message::OpBad},
         {u"10"_qs, u"60"_qs, u"8"_qs, u"10"_qs, PsvType::pilot, Message::AccGood, Message::BpWarn, Message::OpGood},
         {u""_qs, u"x"_qs, u"8"_qs, u"0"_qs, PsvType::pilot, Message::NeedValues, Message::NeedValues, Message::NeedValues},
-        // Not-a-number and infinities give no verdict.
-        {u"NaN"_qs, u"Infinity"_qs, u"-Infinity"_qs, u"10"_qs, PsvType::conventional, Message::NeedValues,
-         Message::NeedValues, Message::NeedValues},
-        {u"1e400"_qs, u"15"_qs, u"8"_qs, u"NaN"_qs, PsvType::conventional, Message::NeedValues, Message::BpWarn,
-         Message::NeedValues},
+        // Not-a-number and infinities are refused: the judgments that read them are withheld.
+        {u"NaN"_qs, u"Infinity"_qs, u"-Infinity"_qs, u"10"_qs, PsvType::conventional, Message::Withheld,
+         Message::Withheld, Message::Withheld},
+        {u"1e400"_qs, u"15"_qs, u"8"_qs, u"NaN"_qs, PsvType::conventional, Message::Withheld, Message::BpWarn,
+         Message::Withheld},
+        // A ratio too large to hold judges nothing.
+        {u"10"_qs, u"0"_qs, u"1e300"_qs, u"1e-300"_qs, PsvType::conventional, Message::AccGood, Message::BpGood,
+         Message::Withheld},
     };
     for (const Case &c : cases) {
         Sheet t;
@@ -87,53 +90,69 @@ TEST(PsvModel, StartValuesAndFieldJudgments)
     EXPECT_EQ(fmt(relievingPressure(nan)), u"\u2014"_qs);
 }
 
-// A set pressure at or below 0 (atmosphere in a gauge unit), a negative accumulation or a negative
-// blowdown target would put the relieving pressure below the set pressure or the reseat above it:
-// those values are refused and the pressures resting on them show none.
+// A set pressure below atmosphere, a negative accumulation or a negative blowdown target would
+// put the relieving pressure below the set pressure or the reseat above it: those values are
+// refused and the pressures resting on them show none. At atmosphere the three are one.
 TEST(PsvModel, RelievingAndReseatKeepTheirSideOfTheSetPressure)
 {
+    using R = Refusal;
     struct Case
     {
-        const char16_t *set, *acc, *bd;
-        RefusedFields refused;
+        const char16_t *unit, *set, *acc, *bd;
+        Refusal set_, acc_, bd_;
     };
     const Case cases[] = {
-        {u"-0.5", u"10", u"7", {.set = true}},  {u"0", u"21", u"7", {.set = true}},
-        {u"0.1", u"10", u"7", {}},              {u"10", u"-5", u"7", {.acc = true}},
-        {u"10", u"0", u"-1", {.bd = true}},     {u"-1", u"-1", u"-1", {true, true, true}},
-        {u"NaN", u"-Infinity", u"7", {}},       {u"10", u"0", u"0", {}},
+        {u"bar(g)", u"-0.5", u"10", u"7", R::BelowAtmosphere, R::None, R::None},
+        {u"bar(g)", u"0", u"21", u"7", R::None, R::None, R::None},
+        {u"bar(g)", u"0.1", u"10", u"7", R::None, R::None, R::None},
+        {u"bar(g)", u"10", u"-5", u"7", R::None, R::Negative, R::None},
+        {u"bar(g)", u"10", u"0", u"-1", R::None, R::None, R::Negative},
+        {u"bar(g)", u"-1", u"-1", u"-1", R::BelowAtmosphere, R::Negative, R::Negative},
+        {u"bar(g)", u"NaN", u"-Infinity", u"7", R::NotFinite, R::Negative, R::None},
+        {u"bar(g)", u"Infinity", u"1e400", u"-1e400", R::NotFinite, R::NotFinite, R::Negative},
+        {u"bar(g)", u"10", u"0", u"0", R::None, R::None, R::None},
+        // Absolute units: atmosphere is the least set pressure.
+        {u"bar(a)", u"0.5", u"10", u"7", R::BelowAtmosphere, R::None, R::None},
+        {u"bar(a)", u"1.01325", u"10", u"7", R::None, R::None, R::None},
+        {u"kPa(a)", u"90", u"10", u"7", R::BelowAtmosphere, R::None, R::None},
+        {u"kPa(a)", u"101.325", u"10", u"7", R::None, R::None, R::None},
+        {u"psi(a)", u"14", u"10", u"7", R::BelowAtmosphere, R::None, R::None},
+        {u"psia", u"14.7", u"10", u"7", R::None, R::None, R::None},
+        // A unit the sheet does not know: only below 0.
+        {u"mmH2O", u"-1", u"10", u"7", R::Negative, R::None, R::None},
+        {u"mmH2O", u"0.5", u"10", u"7", R::None, R::None, R::None},
     };
     for (const Case &c : cases) {
         Sheet s;
+        s.unit = QString::fromUtf16(c.unit);
         s.set = QString::fromUtf16(c.set);
         s.acc = QString::fromUtf16(c.acc);
         s.bd = QString::fromUtf16(c.bd);
-        SCOPED_TRACE(s.set.toStdString() + " / " + s.acc.toStdString() + " / " + s.bd.toStdString());
+        SCOPED_TRACE(s.unit.toStdString() + " " + s.set.toStdString() + " / " + s.acc.toStdString() + " / "
+                     + s.bd.toStdString());
         const RefusedFields r = refusedFields(s);
-        EXPECT_EQ(r.set, c.refused.set);
-        EXPECT_EQ(r.acc, c.refused.acc);
-        EXPECT_EQ(r.bd, c.refused.bd);
+        EXPECT_EQ(r.set, c.set_);
+        EXPECT_EQ(r.acc, c.acc_);
+        EXPECT_EQ(r.bd, c.bd_);
         const std::optional<double> set = readFinite(s.set);
         const std::optional<double> relieving = relievingPressure(s);
         const std::optional<double> reseat = reseatApproxFromSet(s);
-        EXPECT_EQ(relieving.has_value() && std::isfinite(*relieving), set && !r.set && !r.acc);
-        EXPECT_EQ(reseat.has_value() && std::isfinite(*reseat), set && !r.set && !r.bd);
+        EXPECT_EQ(relieving.has_value(), set && c.set_ == R::None && c.acc_ == R::None);
+        EXPECT_EQ(reseat.has_value(), set && c.set_ == R::None && c.bd_ == R::None);
         if (relieving && set) {
             EXPECT_GE(*relieving, *set);
         }
         if (reseat && set) {
             EXPECT_LE(*reseat, *set);
         }
-        if (r.acc) {
-            EXPECT_EQ(judgeAccumulation(s).message, Message::NeedValues);
-        }
+        EXPECT_EQ(judgeAccumulation(s).message == Message::Withheld, c.acc_ != R::None);
     }
 }
 
 // Vacuum in the sheet's unit as typed, and the values that leave the sheet's rules: a target that
-// puts the reseat at or below vacuum, a negative tolerance, a reseat above its set pressure. While
-// one is refused the sheet judges nothing, and a refused set pressure heads no test.
-TEST(PsvModel, ValuesOutsideTheSheetsRulesGiveNoVerdict)
+// puts the reseat at or below vacuum, a negative tolerance, a reseat above its set pressure, a
+// pressure below vacuum. A refusal withholds only the verdicts that read the refused value.
+TEST(PsvModel, ARefusalWithholdsOnlyWhatReadsIt)
 {
     const std::pair<const char16_t *, double> vacua[] = {
         {u"bar(g)", -1.01325}, {u" barg ", -1.01325}, {u"bar", -1.01325}, {u"bar(a)", 0},    {u"kPa(g)", -101.325},
@@ -143,26 +162,48 @@ TEST(PsvModel, ValuesOutsideTheSheetsRulesGiveNoVerdict)
     for (const auto &[unit, vacuum] : vacua)
         EXPECT_NEAR(vacuumIn(QString::fromUtf16(unit)), vacuum, 1e-9) << QString::fromUtf16(unit).toStdString();
     EXPECT_NEAR(vacuumIn(u"psi(g)"_qs), -14.695943, 1e-6);
+    EXPECT_NEAR(atmosphereIn(u"psi(a)"_qs), 14.695943, 1e-6);
+    EXPECT_NEAR(atmosphereIn(u"kPa(a)"_qs), 101.325, 1e-9);
+    EXPECT_EQ(atmosphereIn(u"kPa(g)"_qs), 0);
+    EXPECT_EQ(atmosphereIn(u"inHg"_qs), 0);
 
+    const Message W = Message::Withheld;
     struct Case
     {
-        const char16_t *unit, *set, *bd, *setTol, *rowSet, *rowReseat;
-        bool refused;
+        const char16_t *what, *unit, *set, *bd, *setTol, *rowSet, *rowReseat;
+        // The as-found set, blowdown and overall verdicts.
+        Message set_, blowdown_, overall_;
     };
     const Case cases[] = {
+        {u"at the start", u"bar(g)", u"10", u"7", u"3", u"10", u"9.3", Message::SetPass, Message::BdPass,
+         Message::OverallPass},
         // 10 bar(g): the reseat 10 × (1 − target / 100) reaches −1.01325 bar(g) at 110.1325 %.
-        {u"bar(g)", u"10", u"150", u"3", u"", u"", true},
-        {u"bar(g)", u"10", u"110.1325", u"3", u"", u"", true},
-        {u"bar(g)", u"10", u"110.13", u"3", u"", u"", false},
-        {u"bar(a)", u"10", u"100", u"3", u"", u"", true},
-        {u"bar(a)", u"10", u"99.9", u"3", u"", u"", false},
-        // A refused target judges no test, though the row's blowdown matches it.
-        {u"bar(g)", u"10", u"-7", u"3", u"10", u"10.7", true},
-        {u"bar(g)", u"10", u"0", u"3", u"10", u"10.05", true},
-        {u"bar(g)", u"10", u"0", u"3", u"10", u"10", false},
-        {u"bar(g)", u"10", u"7", u"-1", u"10", u"9.3", true},
-        {u"bar(g)", u"10", u"7", u"0", u"10", u"9.3", false},
-        {u"bar(g)", u"-1", u"7", u"3", u"10", u"9.3", true},
+        {u"target past vacuum", u"bar(g)", u"10", u"150", u"3", u"10", u"9.3", Message::SetPass, W, W},
+        {u"target on vacuum", u"bar(g)", u"10", u"110.1325", u"3", u"10", u"9.3", Message::SetPass, W, W},
+        {u"target just above vacuum", u"bar(g)", u"10", u"110.13", u"3", u"10", u"9.3", Message::SetPass,
+         Message::BdFail, Message::OverallFail},
+        {u"absolute target on vacuum", u"bar(a)", u"10", u"100", u"3", u"10", u"9.3", Message::SetPass, W, W},
+        {u"absolute target", u"bar(a)", u"10", u"99.9", u"3", u"10", u"9.3", Message::SetPass, Message::BdFail,
+         Message::OverallFail},
+        // A refused target gives no blowdown verdict, though the row's blowdown matches it.
+        {u"negative target", u"bar(g)", u"10", u"-7", u"3", u"10", u"10.7", Message::SetPass, W, W},
+        {u"reseat above the set", u"bar(g)", u"10", u"0", u"3", u"10", u"10.05", Message::SetPass, W, W},
+        {u"reseat on the set", u"bar(g)", u"10", u"0", u"3", u"10", u"10", Message::SetPass, Message::BdPass,
+         Message::OverallPass},
+        {u"negative tolerance", u"bar(g)", u"10", u"7", u"-1", u"10", u"9.3", W, Message::BdPass, W},
+        {u"tolerance 0", u"bar(g)", u"10", u"7", u"0", u"10", u"9.3", Message::SetPass, Message::BdPass,
+         Message::OverallPass},
+        {u"infinite tolerance", u"bar(g)", u"10", u"7", u"Infinity", u"10", u"9.3", W, Message::BdPass, W},
+        // A refused reference heads no set verdict; the blowdown reads the row alone.
+        {u"reference below atmosphere", u"bar(g)", u"-1", u"7", u"3", u"10", u"9.3", W, Message::BdPass, W},
+        {u"absolute reference below atmosphere", u"bar(a)", u"0.5", u"7", u"3", u"0.5", u"0.45", W,
+         Message::BdFail, W},
+        // A measured set below vacuum, or not finite: neither verdict.
+        {u"measured set below vacuum", u"bar(g)", u"10", u"7", u"3", u"-2", u"-2.1", W, W, W},
+        {u"measured set not finite", u"bar(g)", u"10", u"7", u"3", u"NaN", u"9.3", W, W, W},
+        {u"reseat not finite", u"bar(g)", u"10", u"7", u"3", u"10", u"1e400", Message::SetPass, W, W},
+        {u"measured set too large to judge", u"bar(g)", u"1e-300", u"7", u"3", u"1e300", u"9.3", W,
+         Message::BdFail, W},
     };
     for (const Case &c : cases) {
         Sheet s = withRow(QString::fromUtf16(c.rowSet), QString::fromUtf16(c.rowReseat));
@@ -170,53 +211,81 @@ TEST(PsvModel, ValuesOutsideTheSheetsRulesGiveNoVerdict)
         s.set = QString::fromUtf16(c.set);
         s.bd = QString::fromUtf16(c.bd);
         s.setTol = QString::fromUtf16(c.setTol);
-        SCOPED_TRACE(s.unit.toStdString() + " set " + s.set.toStdString() + " target " + s.bd.toStdString() + " tol "
-                     + s.setTol.toStdString() + " row " + s.afRows[0].set.toStdString() + "/"
-                     + s.afRows[0].reseat.toStdString());
-        const RefusedFields r = refusedFields(s);
-        EXPECT_EQ(r.any(), c.refused);
+        SCOPED_TRACE(QString::fromUtf16(c.what).toStdString());
         const TestJudgement j = asFound(s);
-        if (c.refused) {
-            for (const Verdict &v : {judgeOperatingRatio(s), judgeAccumulation(s), judgeBackpressure(s), j.overall})
-                EXPECT_EQ(v.message, Message::NeedValues);
-            // Grey: no verdict, or the ask for a missing value.
-            EXPECT_EQ(j.set.tone, Tone::Missing);
-            EXPECT_EQ(j.blowdown.tone, Tone::Missing);
-            EXPECT_FALSE(j.overall.ok);
-        } else {
-            EXPECT_NE(judgeAccumulation(s).message, Message::NeedValues);
-        }
+        EXPECT_EQ(j.set.message, c.set_);
+        EXPECT_EQ(j.blowdown.message, c.blowdown_);
+        EXPECT_EQ(j.overall.message, c.overall_);
+        EXPECT_EQ(j.leak.message, Message::LeakNa);
+        // The field-check judgments read neither the target nor the rows.
+        EXPECT_NE(judgeAccumulation(s).message, W);
+        EXPECT_NE(judgeBackpressure(s).message, W);
         if (const std::optional<double> reseat = reseatApproxFromSet(s)) {
             EXPECT_GT(*reseat, vacuumIn(s.unit));
         }
         if (j.reseat && j.measuredSet) {
             EXPECT_LE(*j.reseat, *j.measuredSet);
         }
+        for (const Verdict &v : {j.set, j.blowdown, j.overall}) {
+            if (v.message == W) {
+                EXPECT_EQ(v.tone, Tone::Missing);
+                EXPECT_FALSE(v.ok);
+            }
+        }
     }
 
-    // The brief's sheet: target −7, set 10, reseat 10.7 would pass on a blowdown of −7 %.
-    Sheet s = withRow(u"10"_qs, u"10.7"_qs);
-    s.bd = u"-7"_qs;
-    EXPECT_EQ(evaluateBlowdown(readValue(u"10.7"_qs), readValue(u"10"_qs), s).message, Message::NeedValues);
-    // A reseat above the set: none, and no blowdown from it.
-    s = withRow(u"10"_qs, u"10.05"_qs);
+    // A reseat above the set: the reseat is refused, the set cell stands.
+    Sheet s = withRow(u"10"_qs, u"10.05"_qs);
     s.bd = u"0"_qs;
-    EXPECT_EQ(refusedFields(s).afReseat, std::vector<int>{0});
+    ASSERT_EQ(refusedFields(s).afCells.size(), 1u);
+    EXPECT_EQ(refusedFields(s).afCells[0], (RefusedFields::Cells{Refusal::None, Refusal::None, Refusal::AboveSet}));
     EXPECT_FALSE(asFound(s).reseat);
+    EXPECT_EQ(asFound(s).measuredSet, 10);
     EXPECT_FALSE(asFound(s).blowdown.bdPct);
     // A refused set pressure: no reference and no error against it.
     s = withRow(u"10"_qs, u"9.3"_qs);
     s.set = u"-1"_qs;
     EXPECT_FALSE(asFound(s).reference);
     EXPECT_FALSE(asFound(s).setError);
+    EXPECT_EQ(judgeOperatingRatio(s).message, W);
+    // A refused tolerance withholds its verdict; the measured blowdown still shows.
     s.set = u"10"_qs;
-    s.setTol = u"-1"_qs;
-    EXPECT_EQ(evaluateSet(readValue(u"10"_qs), readValue(u"10"_qs), s).message, Message::NeedValues);
-    s.setTol = u"3"_qs;
+    s.bdTol = u"-1"_qs;
+    EXPECT_EQ(asFound(s).blowdown.message, W);
+    EXPECT_EQ(fmt(asFound(s).blowdown.bdPct), u"7,00"_qs);
+    s.bdTol = u"1"_qs;
     EXPECT_EQ(asFound(s).overall.message, Message::OverallPass);
     s.bd = u"150"_qs;
     EXPECT_NEAR(refusedFields(s).maxBd, 110.1325, 1e-9);
+    EXPECT_EQ(refusedFields(s).bd, Refusal::ReseatPastVacuum);
     EXPECT_FALSE(reseatApproxFromSet(s));
+
+    // Only the first row is judged: a second row's refused cells withhold nothing.
+    s = withRow(u"10"_qs, u"9.3"_qs);
+    s.afRows.push_back({2, u"10"_qs, {}, u"10.5"_qs, {}});
+    s.afRows.push_back({3, u"-5"_qs, u"NaN"_qs, {}, {}});
+    const RefusedFields r = refusedFields(s);
+    EXPECT_EQ(r.afCells[1][2], Refusal::AboveSet);
+    EXPECT_EQ(r.afCells[2][0], Refusal::BelowVacuum);
+    EXPECT_EQ(r.afCells[2][1], Refusal::NotFinite);
+    EXPECT_EQ(asFound(s).overall.message, Message::OverallPass);
+    EXPECT_EQ(judgeOperatingRatio(s).message, Message::OpGood);
+
+    // The test temperature, free text: only a number at or below absolute zero, or not finite.
+    const std::pair<const char16_t *, Refusal> temperatures[] = {
+        {u"20", Refusal::None},         {u"20,5", Refusal::None},         {u"ambient", Refusal::None},
+        {u"", Refusal::None},           {u"-273.1", Refusal::None},       {u"-273.15", Refusal::NotAboveAbsoluteZero},
+        {u"-273.16", Refusal::NotAboveAbsoluteZero}, {u"-1000", Refusal::NotAboveAbsoluteZero},
+        {u"-1e300", Refusal::NotAboveAbsoluteZero},  {u"-1e400", Refusal::NotAboveAbsoluteZero},
+        {u"NaN", Refusal::NotFinite},   {u"1e400", Refusal::NotFinite},
+    };
+    for (const auto &[text, why] : temperatures) {
+        Sheet t = withRow(u"10"_qs, u"9.3"_qs);
+        t.temp = QString::fromUtf16(text);
+        EXPECT_EQ(refusedFields(t).temp, why) << t.temp.toStdString();
+        // No verdict reads it.
+        EXPECT_EQ(asFound(t).overall.message, Message::OverallPass) << t.temp.toStdString();
+    }
 }
 
 TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
@@ -225,7 +294,7 @@ TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
     const std::pair<const char16_t *, Message> sets[] = {
         {u"10.29", Message::SetPass}, {u"10.3", Message::SetPass},  {u"9.7", Message::SetPass},
         {u"10.45", Message::SetWarn}, {u"10.46", Message::SetFail}, {u"", Message::NeedSet},
-        {u"NaN", Message::NeedSet},   {u"abc", Message::NeedSet},
+        {u"NaN", Message::Withheld},  {u"abc", Message::NeedSet},
     };
     for (const auto &[set, message] : sets)
         EXPECT_EQ(asFound(withRow(QString::fromUtf16(set))).set.message, message) << QString::fromUtf16(set).toStdString();
@@ -241,7 +310,7 @@ TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
             << QString::fromUtf16(reseat).toStdString();
     EXPECT_EQ(fmt(asFound(withRow(u"10"_qs, u"9.2"_qs)).blowdown.bdPct), u"8,00"_qs);
 
-    // Emptied tolerances fall back to 3 and 1; an infinite one too (it would pass anything).
+    // Emptied tolerances fall back to 3 and 1; an infinite one is refused (it would pass anything).
     Sheet s = withRow(u"10.35"_qs, u"9.47"_qs);
     s.setTol = QString();
     s.bdTol = QString();
@@ -249,21 +318,24 @@ TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
     EXPECT_EQ(asFound(s).blowdown.message, Message::BdWarn);
     s.setTol = u"Infinity"_qs;
     s.bdTol = u"Infinity"_qs;
-    EXPECT_EQ(asFound(s).set.message, Message::SetWarn);
-    EXPECT_EQ(asFound(s).blowdown.message, Message::BdWarn);
+    EXPECT_EQ(asFound(s).set.message, Message::Withheld);
+    EXPECT_EQ(asFound(s).blowdown.message, Message::Withheld);
+    s.setTol = QString();
+    s.bdTol = QString();
     // An emptied target gives no blowdown verdict, the measured blowdown still shows.
     s.bd = QString();
     EXPECT_EQ(asFound(s).blowdown.message, Message::NeedReseat);
     EXPECT_EQ(fmt(asFound(s).blowdown.bdPct), u"8,50"_qs);
-    // A measured set of zero or below has no blowdown.
-    EXPECT_EQ(asFound(withRow(u"0"_qs, u"9"_qs)).blowdown.message, Message::NeedReseat);
+    // A measured set of zero or below has no blowdown (a reseat above it is refused).
+    EXPECT_EQ(asFound(withRow(u"0"_qs, u"-0.5"_qs)).blowdown.message, Message::NeedReseat);
+    EXPECT_EQ(asFound(withRow(u"0"_qs, u"9"_qs)).blowdown.message, Message::Withheld);
 
     // A negative reference is refused: no set verdict, and no error against it.
     Sheet neg = withRow(u"10"_qs);
     neg.set = u"-5"_qs;
-    EXPECT_EQ(asFound(neg).set.message, Message::NeedSet);
+    EXPECT_EQ(asFound(neg).set.message, Message::Withheld);
     EXPECT_EQ(fmt(asFound(neg).setError), u"\u2014"_qs);
-    EXPECT_EQ(judgeOperatingRatio(neg).message, Message::NeedValues);
+    EXPECT_EQ(judgeOperatingRatio(neg).message, Message::Withheld);
 }
 
 TEST(PsvModel, OverallVerdictRestsOnTheFirstRowAndTheLeak)
@@ -291,7 +363,9 @@ TEST(PsvModel, OverallVerdictRestsOnTheFirstRowAndTheLeak)
 TEST(PsvModel, CsvLineAndTableNumbers)
 {
     EXPECT_EQ(toCsvLine({1, u"10.15"_qs, u""_qs, u"9,4"_qs, u"ok; sealed"_qs}), u"1;10,150;;9,400;ok, sealed"_qs);
-    EXPECT_EQ(toCsvLine({3, u"NaN"_qs, u"Infinity"_qs, u"-1e400"_qs, u" x "_qs}), u"3;NaN;Infinity;-Infinity; x "_qs);
+    // A value that is not finite is refused as unreadable: its cell stays empty.
+    EXPECT_EQ(toCsvLine({3, u"NaN"_qs, u"Infinity"_qs, u"-1e400"_qs, u" x "_qs}), u"3;;;; x "_qs);
+    EXPECT_EQ(pdfNumber(u"1e400"_qs), QString());
     EXPECT_EQ(toCsvLine({2, u"1.234,5"_qs, u"bar"_qs, u" 7 "_qs, {}}), u"2;;;7,000;"_qs);
     EXPECT_EQ(pdfNumber(u"10,5"_qs), u"10.500"_qs);
     EXPECT_EQ(pdfNumber(u"x"_qs), QString());
@@ -474,24 +548,37 @@ TEST_F(PsvScreenTest, RefusedFieldValuesAreSaidUnderTheirFields)
     const auto errorOf = [this](const QString &field) { return screen_test::errorUnder(screen.get(), field); };
     type(u"Set Pressure"_qs, u"-0,5"_qs);
     type(u"Accumulation"_qs, u"-5"_qs);
-    EXPECT_EQ(errorOf(u"Set Pressure"_qs), u"The set pressure must be above atmospheric pressure.");
+    EXPECT_EQ(errorOf(u"Set Pressure"_qs), u"The set pressure cannot be below atmospheric pressure.");
     EXPECT_EQ(errorOf(u"Accumulation"_qs), u"The accumulation cannot be negative.");
     EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), QString());
     EXPECT_TRUE(shows(u"Relieving Pressure"_qs));
     EXPECT_FALSE(shows(u"-0,55 bar(g)"_qs));
     EXPECT_FALSE(shows(u"-0,47 bar(g)"_qs));
-    EXPECT_TRUE(chips().contains(u"Enter value"_qs));
-    EXPECT_FALSE(chips().contains(u"Accumulation Good"_qs));
+    // The ratio and the accumulation are withheld; the backpressure reads neither.
+    EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"—"_qs, u"Backpressure Good"_qs}));
     type(u"Set Pressure"_qs, u"10"_qs);
     type(u"Accumulation"_qs, u"10"_qs);
     EXPECT_EQ(errorOf(u"Set Pressure"_qs), QString());
     EXPECT_EQ(errorOf(u"Accumulation"_qs), QString());
     EXPECT_TRUE(shows(u"11,00 bar(g)"_qs));
+
+    // A value that is not a finite number is refused under its field, the page's own bound past
+    // which an infinity lies named instead.
+    type(u"Backpressure"_qs, u"NaN"_qs);
+    type(u"Operating Pressure"_qs, u"-Infinity"_qs);
+    EXPECT_EQ(errorOf(u"Backpressure"_qs), u"Must be a valid number.");
+    EXPECT_EQ(errorOf(u"Operating Pressure"_qs), u"Must be at least -1,01325 bar(g).");
+    EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"Accumulation Good"_qs, u"—"_qs}));
+    const QString report = screen->reportText();
+    EXPECT_TRUE(report.contains(u"Backpressure: — %\nMust be a valid number.\n"_qs)) << qPrintable(report);
+    EXPECT_FALSE(report.contains(u"NaN"_qs));
+    EXPECT_FALSE(report.contains(u"Infinity"_qs));
 }
 
-// The refused-target verdict and its kin as a technician meets them: every refused value is said
-// under its field, and no verdict stands on the page, in the copy or in the PDF while one is.
-TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
+// A refused value as a technician meets it: said under its field, "—" where it is shown, and
+// every verdict that reads it withheld ("—") on the page, in the copy and in the PDF; the
+// verdicts that do not read it stand.
+TEST_F(PsvScreenTest, ARefusedValueWithholdsTheVerdictsThatReadIt)
 {
     const auto errorOf = [this](const QString &field) { return screen_test::errorUnder(screen.get(), field); };
     type(u"Blowdown (Target)"_qs, u"-7"_qs);
@@ -499,10 +586,8 @@ TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
     type(u"Set 1"_qs, u"10"_qs);
     type(u"Reseat 1"_qs, u"10,7"_qs);
     EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), u"The blowdown cannot be negative.");
-    EXPECT_FALSE(chips().contains(u"Blowdown PASS"_qs));
-    EXPECT_FALSE(chips().contains(u"OVERALL PASS"_qs));
-    EXPECT_FALSE(chips().contains(u"Set PASS"_qs));
-    EXPECT_TRUE(chips().contains(u"Enter value"_qs));
+    // The set verdict reads no target; the blowdown and the overall result are withheld.
+    EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"Set PASS"_qs, u"—"_qs, u"N/A"_qs}));
     QString report = screen->reportText();
     EXPECT_EQ(report.count(u"Overall Result: —\n"_qs), 2) << qPrintable(report);
     EXPECT_TRUE(report.contains(u"Blowdown (Target): — %\nThe blowdown cannot be negative.\n"_qs));
@@ -511,24 +596,20 @@ TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
     ASSERT_EQ(printer.jobs().size(), 1);
     QStringList lines = pdfLines();
     EXPECT_EQ(lines.count(u"Overall Result —"_qs), 2) << qPrintable(lines.join(u'\n'));
+    EXPECT_EQ(lines.count(u"Blowdown evaluation —"_qs), 2) << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(lines.contains(u"Set evaluation Set PASS"_qs));
     // (The reader may join "—" and "%".)
     EXPECT_TRUE(lines.join(u'\n').contains(u"\nBlowdown (Target) —"_qs)) << qPrintable(lines.join(u'\n'));
     EXPECT_TRUE(lines.contains(u"The blowdown cannot be negative."_qs));
-    EXPECT_FALSE(lines.join(u'\n').contains(u"PASS"_qs));
+    EXPECT_FALSE(lines.contains(u"Overall Result PASS"_qs));
 
-    // A target that puts the reseat below vacuum.
+    // A target that puts the reseat below vacuum, its bound with the page's decimal comma.
     type(u"Blowdown (Target)"_qs, u"150"_qs);
-    // The sheet writes decimal commas, and so does the bound of its refusal, in every language.
     EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), u"Must be less than 110,1325 %.");
-    level_sheets::useLanguage("de");
-    screen->retranslate();
-    EXPECT_EQ(errorOf(AppLocalizations::of().psv_blowdown_target()), u"Muss kleiner als 110,1325 % sein.");
-    level_sheets::useLanguage("en");
-    screen->retranslate();
     screen->showTab(0);
     EXPECT_FALSE(shows(u"-5,00 bar(g)"_qs));
     EXPECT_TRUE(shows(u"— bar(g)"_qs));
-    EXPECT_FALSE(chips().contains(u"Accumulation Good"_qs));
+    EXPECT_EQ(chips(), (QStringList{u"Operating/Set Good"_qs, u"Accumulation Good"_qs, u"Backpressure Good"_qs}));
 
     // A reseat above the set pressure, then one below it.
     type(u"Blowdown (Target)"_qs, u"0"_qs);
@@ -536,19 +617,17 @@ TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
     type(u"Reseat 1"_qs, u"10,05"_qs);
     EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), QString());
     EXPECT_EQ(errorOf(u"Reseat 1"_qs), u"The reseat pressure cannot be above the set pressure.");
-    EXPECT_FALSE(chips().contains(u"Blowdown PASS"_qs));
-    EXPECT_FALSE(chips().contains(u"OVERALL PASS"_qs));
+    EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"Set PASS"_qs, u"—"_qs, u"N/A"_qs}));
     EXPECT_TRUE(screen->reportText().contains(u"The reseat pressure cannot be above the set pressure."_qs));
     type(u"Blowdown (Target)"_qs, u"7"_qs);
     type(u"Reseat 1"_qs, u"9,3"_qs);
     EXPECT_EQ(errorOf(u"Reseat 1"_qs), QString());
-    EXPECT_TRUE(chips().contains(u"Blowdown PASS"_qs));
-    EXPECT_TRUE(chips().contains(u"OVERALL PASS"_qs));
+    EXPECT_EQ(chips(), (QStringList{u"OVERALL PASS"_qs, u"Set PASS"_qs, u"Blowdown PASS"_qs, u"N/A"_qs}));
 
-    // A negative set tolerance, in both test tabs and in German.
+    // A negative set tolerance, in both test tabs and in German: the set verdict is withheld.
     type(u"Set Tolerance (±%)"_qs, u"-1"_qs);
     EXPECT_EQ(errorOf(u"Set Tolerance (±%)"_qs), u"Must not be negative.");
-    EXPECT_FALSE(chips().contains(u"OVERALL PASS"_qs));
+    EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"—"_qs, u"Blowdown PASS"_qs, u"N/A"_qs}));
     report = screen->reportText();
     EXPECT_FALSE(report.contains(u"±-1,00"_qs));
     EXPECT_TRUE(report.contains(u"Set Tolerance (±%): —\nMust not be negative.\n"_qs)) << qPrintable(report);
@@ -570,7 +649,153 @@ TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
     EXPECT_FALSE(shows(u"-1,00 bar(g)"_qs));
     EXPECT_EQ(screen_test::rowValue(screen.get(), u"Set Pressure"_qs), u"— bar(g)");
     EXPECT_FALSE(shows(u"-1100,00 %"_qs));
-    EXPECT_FALSE(chips().contains(u"OVERALL PASS"_qs));
+    EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"—"_qs, u"Blowdown PASS"_qs, u"N/A"_qs}));
+}
+
+// A refusal in one place withholds nothing elsewhere: a second row's reseat above its set, and a
+// refused As-Left cell, leave the Field tab's and the As-Found verdicts standing.
+TEST_F(PsvScreenTest, ARefusalElsewhereLeavesTheOtherVerdicts)
+{
+    const auto errorOf = [this](const QString &field) { return screen_test::errorUnder(screen.get(), field); };
+    screen->showTab(1);
+    type(u"Set 1"_qs, u"10"_qs);
+    type(u"Reseat 1"_qs, u"9,3"_qs);
+    press(u"Add Row"_qs);
+    type(u"Set 2"_qs, u"10"_qs);
+    type(u"Reseat 2"_qs, u"10,5"_qs);
+    EXPECT_EQ(errorOf(u"Reseat 2"_qs), u"The reseat pressure cannot be above the set pressure.");
+    EXPECT_EQ(chips(), (QStringList{u"OVERALL PASS"_qs, u"Set PASS"_qs, u"Blowdown PASS"_qs, u"N/A"_qs}));
+    screen->showTab(0);
+    EXPECT_EQ(chips(), (QStringList{u"Operating/Set Good"_qs, u"Accumulation Good"_qs, u"Backpressure Good"_qs}));
+
+    // The As-Left test: a refused cell withholds its own verdicts, with "—", not "Enter value".
+    screen->showTab(2);
+    type(u"Set 1"_qs, u"10"_qs);
+    type(u"Reseat 1"_qs, u"-3"_qs);
+    EXPECT_EQ(errorOf(u"Reseat 1"_qs), u"Must be at least -1,01325 bar(g).");
+    EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"Set PASS"_qs, u"—"_qs, u"N/A"_qs}));
+    EXPECT_FALSE(chips().contains(u"Enter value"_qs));
+    screen->showTab(1);
+    EXPECT_EQ(chips(), (QStringList{u"OVERALL PASS"_qs, u"Set PASS"_qs, u"Blowdown PASS"_qs, u"N/A"_qs}));
+    const QString report = screen->reportText();
+    EXPECT_TRUE(report.contains(u"--- As-Found ---\nOverall Result: PASS\n"_qs)) << qPrintable(report);
+    EXPECT_TRUE(report.contains(u"--- As-Left ---\nOverall Result: —\n"_qs)) << qPrintable(report);
+    EXPECT_TRUE(report.contains(u"Reseat (Measured): — bar(g) | Blowdown: — %\nMust be at least -1,01325 bar(g).\n"_qs))
+        << qPrintable(report);
+    press(u"PDF"_qs);
+    ASSERT_EQ(printer.jobs().size(), 1);
+    const QStringList lines = pdfLines();
+    EXPECT_EQ(lines.count(u"Overall Result PASS"_qs), 1) << qPrintable(lines.join(u'\n'));
+    EXPECT_EQ(lines.count(u"Overall Result —"_qs), 1);
+    EXPECT_TRUE(lines.contains(u"Must be at least -1,01325 bar(g)."_qs));
+}
+
+// The test temperature is free text: a number at or below absolute zero, or not finite, is
+// refused under the field and reads "—" in the report; any other text is written as typed, a
+// zero without its sign. No verdict reads it.
+TEST_F(PsvScreenTest, TheTestTemperatureKeepsAboveAbsoluteZero)
+{
+    const auto errorOf = [this](const QString &field) { return screen_test::errorUnder(screen.get(), field); };
+    screen->showTab(1);
+    type(u"Set 1"_qs, u"10"_qs);
+    type(u"Reseat 1"_qs, u"9,3"_qs);
+    const QString absoluteZero = u"Must be above absolute zero (-273,15 °C)."_qs;
+    struct Case
+    {
+        const char16_t *typed, *line, *error;
+    };
+    const Case cases[] = {
+        {u"-273.16", u"Temperature: — °C", u"above"},  {u"-1000", u"Temperature: — °C", u"above"},
+        {u"-1e300", u"Temperature: — °C", u"above"},   {u"-273,15", u"Temperature: — °C", u"above"},
+        {u"-1e400", u"Temperature: — °C", u"above"},   {u"NaN", u"Temperature: — °C", u"valid"},
+        {u"1e400", u"Temperature: — °C", u"valid"},    {u"-0", u"Temperature: 0 °C", u""},
+        {u"-0,00", u"Temperature: 0,00 °C", u""},      {u"-273.1", u"Temperature: -273.1 °C", u""},
+        {u"20,5", u"Temperature: 20,5 °C", u""},       {u"ambient", u"Temperature: ambient °C", u""},
+    };
+    for (const Case &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        type(u"Temperature"_qs, typed);
+        const QString error = QStringView(c.error) == u"above" ? absoluteZero
+                              : QStringView(c.error) == u"valid" ? u"Must be a valid number."_qs
+                                                                   : QString();
+        EXPECT_EQ(errorOf(u"Temperature"_qs), error);
+        EXPECT_EQ(chips(), (QStringList{u"OVERALL PASS"_qs, u"Set PASS"_qs, u"Blowdown PASS"_qs, u"N/A"_qs}));
+        const QString report = screen->reportText();
+        const QString line = QString::fromUtf16(c.line) + u'\n' + (error.isEmpty() ? QString() : error + u'\n');
+        EXPECT_TRUE(report.contains(line)) << qPrintable(report);
+        EXPECT_FALSE(report.contains(u"Temperature: -0"_qs));
+        press(u"Copy Report"_qs);
+        EXPECT_EQ(clipboard.text(), report);
+    }
+    // The As-Left tab shows the same field with the same message.
+    type(u"Temperature"_qs, u"-300"_qs);
+    screen->showTab(2);
+    EXPECT_EQ(errorOf(u"Temperature"_qs), absoluteZero);
+}
+
+// In an absolute unit the least set pressure is atmosphere, as 0 is in a gauge unit; below it the
+// set pressure is refused, and nothing it heads is judged, on the page or in the PDF. An operating
+// pressure below atmosphere (vacuum service) is judged.
+TEST_F(PsvScreenTest, AbsoluteUnitsTakeNoSetPressureBelowAtmosphere)
+{
+    const auto errorOf = [this](const QString &field) { return screen_test::errorUnder(screen.get(), field); };
+    struct Case
+    {
+        const char16_t *unit, *set;
+        bool refused;
+    };
+    const Case cases[] = {
+        {u"bar(a)", u"0.5", true},     {u"kPa(a)", u"90", true},     {u"psi(a)", u"14", true},
+        {u"bar(g)", u"-0.5", true},    {u"bar(a)", u"1.01325", false}, {u"kPa(a)", u"101.325", false},
+        {u"psi(a)", u"14.7", false},   {u"bar(g)", u"0", false},
+    };
+    for (const Case &c : cases) {
+        const QString set = QString::fromUtf16(c.set);
+        SCOPED_TRACE(QString::fromUtf16(c.unit).toStdString() + " " + set.toStdString());
+        screen = std::make_unique<PsvCombinedScreen>();
+        screen->resize(800, 1400);
+        screen->show();
+        type(u"Unit (bar(g) / kPa(g) / psi(g))"_qs, QString::fromUtf16(c.unit));
+        type(u"Set Pressure"_qs, set);
+        type(u"Operating Pressure"_qs, u"0"_qs);
+        screen->showTab(1);
+        type(u"Set 1"_qs, u"10"_qs);
+        type(u"Reseat 1"_qs, u"9,3"_qs);
+        EXPECT_EQ(errorOf(u"Set Pressure"_qs),
+                  c.refused ? u"The set pressure cannot be below atmospheric pressure."_qs : QString());
+        if (c.refused) {
+            // The blowdown reads the row alone.
+            EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"—"_qs, u"Blowdown PASS"_qs, u"N/A"_qs}));
+            screen->showTab(0);
+            EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"Accumulation Good"_qs, u"Backpressure Good"_qs}));
+            press(u"PDF"_qs);
+            const QStringList lines = pdfLines();
+            EXPECT_EQ(lines.count(u"Overall Result —"_qs), 2) << qPrintable(lines.join(u'\n'));
+            EXPECT_EQ(lines.count(u"Set evaluation —"_qs), 2);
+            EXPECT_FALSE(lines.contains(u"Set evaluation Set PASS"_qs));
+            EXPECT_TRUE(lines.contains(u"The set pressure cannot be below atmospheric pressure."_qs));
+        } else {
+            EXPECT_FALSE(chips().contains(u"—"_qs));
+            screen->showTab(0);
+            EXPECT_FALSE(chips().contains(u"—"_qs));
+        }
+    }
+
+    // Vacuum service: an operating pressure below atmosphere is judged.
+    for (const auto &[unit, op] : {std::pair{u"bar(g)"_qs, u"-0,5"_qs}, std::pair{u"bar(a)"_qs, u"0,5"_qs}}) {
+        SCOPED_TRACE(unit.toStdString());
+        screen->showTab(0);
+        type(u"Unit (bar(g) / kPa(g) / psi(g))"_qs, unit);
+        type(u"Set Pressure"_qs, u"10"_qs);
+        type(u"Operating Pressure"_qs, op);
+        EXPECT_EQ(errorOf(u"Operating Pressure"_qs), QString());
+        EXPECT_EQ(chips(), (QStringList{u"Operating/Set Good"_qs, u"Accumulation Good"_qs, u"Backpressure Good"_qs}));
+    }
+    // Below vacuum it is refused.
+    type(u"Operating Pressure"_qs, u"-0,5"_qs);
+    EXPECT_EQ(errorOf(u"Operating Pressure"_qs), u"Must not be negative.");
+    EXPECT_EQ(chips().first(), u"—"_qs);
 }
 
 TEST_F(PsvScreenTest, RowsKeepTheirNumbersAndTheLastRowStays)

@@ -139,9 +139,21 @@ TEST_F(PsvScreenTest, MessagesForMissingAndInvalidInput)
     type(u"Set Pressure"_qs, u"-2"_qs);
     calculate();
     EXPECT_EQ(screen->resultText(), u"Pressure values are invalid.");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), u"The set pressure cannot be below atmospheric pressure.");
+    // Not a finite number: refused under the field, and said in the result.
     type(u"Set Pressure"_qs, u"1e400"_qs);
     calculate();
-    EXPECT_EQ(screen->resultText(), u"Pressure values are invalid.");
+    EXPECT_EQ(screen->resultText(), u"Set Pressure: Must be a valid number.");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), u"Must be a valid number.");
+    tab(u"Orifice"_qs);
+    type(u"k (Cp/Cv)"_qs, u"NaN"_qs);
+    type(u"Set Pressure"_qs, u"10"_qs);
+    calculate();
+    EXPECT_EQ(screen->resultText(), u"k (Cp/Cv): Must be a valid number.");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"k (Cp/Cv)"_qs), u"Must be a valid number.");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), QString());
+    type(u"k (Cp/Cv)"_qs, u"1.30"_qs);
+    tab(u"Quick Check"_qs);
     type(u"Set Pressure"_qs, u"10,0"_qs);
     calculate();
     EXPECT_TRUE(screen->resultText().startsWith(u"• Operating/Set: Good"_qs));
@@ -236,17 +248,29 @@ TEST_F(PsvScreenTest, PdfUsesTheLimitsAndOptionsOfTheScreen)
     EXPECT_TRUE(pdfText().contains(u"Field Notes\nline one"_qs)) << qPrintable(pdfText());
 }
 
+// The document needs the set and the operating pressure: without either, or with a value
+// refused, it is not made and the page says why. A missing accumulation or blowdown reads "—" in
+// it and counts as 0.
 TEST_F(PsvScreenTest, PdfStopsWhereTheCalculationStops)
 {
-    type(u"Accumulation"_qs, QString());
+    type(u"Operating Pressure"_qs, QString());
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     EXPECT_EQ(takeSnack(), u"Please fill Set/Operating/Accumulation/Blowdown fields.");
-    type(u"Accumulation"_qs, u"10"_qs);
+    type(u"Operating Pressure"_qs, u"9"_qs);
     type(u"Set Pressure"_qs, u"-2"_qs);
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     EXPECT_EQ(takeSnack(), u"Pressure values are invalid.");
     EXPECT_TRUE(printer.jobs().isEmpty());
     EXPECT_TRUE(printer.dialogs().isEmpty());
+    EXPECT_EQ(screen->resultText(), QString());
+
+    type(u"Set Pressure"_qs, u"10"_qs);
+    type(u"Accumulation"_qs, QString());
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    ASSERT_EQ(printer.jobs().size(), 1);
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(u"Accumulation — %"_qs)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"11,013 bar(a)"_qs)) << qPrintable(text);
     EXPECT_EQ(screen->resultText(), QString());
 }
 
@@ -258,11 +282,11 @@ TEST_F(PsvScreenTest, PdfInArabicHasItsLabels)
     EXPECT_TRUE(pdfText().contains(u"12,013"_qs));
 }
 
-// A set pressure at or below atmosphere is refused under its field, for the result, the copy and
-// the PDF alike, in place of a relieving pressure below it.
-TEST_F(PsvScreenTest, SetPressureAtOrBelowAtmosphereIsRefusedUnderItsField)
+// A set pressure below atmosphere is refused under its field, for the result, the copy and the
+// PDF alike, in place of a relieving pressure below it.
+TEST_F(PsvScreenTest, SetPressureBelowAtmosphereIsRefusedUnderItsField)
 {
-    const QString refused = u"The set pressure must be above atmospheric pressure."_qs;
+    const QString refused = u"The set pressure cannot be below atmospheric pressure."_qs;
     type(u"Set Pressure"_qs, u"0,5"_qs);
     pick(u"Unit: Set Pressure"_qs, u"bar(a)"_qs);
     calculate();
@@ -279,7 +303,7 @@ TEST_F(PsvScreenTest, SetPressureAtOrBelowAtmosphereIsRefusedUnderItsField)
     // The message follows a language switch; the next calculation takes it away.
     switchLanguage(u"de"_qs);
     EXPECT_EQ(screen_test::errorUnder(screen, AppLocalizations::of().psv_msg_8()),
-              AppLocalizations::of().psv_set_not_above_atm());
+              AppLocalizations::of().psv_set_below_atm());
     switchLanguage(u"en"_qs);
     type(u"Set Pressure"_qs, u"1,1"_qs);
     calculate();
@@ -289,6 +313,16 @@ TEST_F(PsvScreenTest, SetPressureAtOrBelowAtmosphereIsRefusedUnderItsField)
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     ASSERT_EQ(printer.jobs().size(), 1);
     EXPECT_TRUE(pdfText().contains(u"1,109 bar(a)"_qs)) << qPrintable(pdfText());
+
+    // At atmosphere it computes: no gauge set pressure to divide by, so no operating ratio and
+    // the backpressure counts as none.
+    type(u"Set Pressure"_qs, u"1,01325"_qs);
+    calculate();
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), QString());
+    EXPECT_TRUE(screen->resultText().startsWith(u"• Operating/Set: Info  (Op/Set=—%)\n"_qs)) << qPrintable(screen->resultText());
+    EXPECT_TRUE(screen->resultText().contains(u"• Backpressure: Info  (BP≈0,0%)\n"_qs));
+    EXPECT_TRUE(screen->resultText().contains(u"Operating Margin: — %\n"_qs));
+    EXPECT_TRUE(screen->resultText().contains(u"Relieving Pressure: 1,013 bar(a)\n"_qs));
 }
 
 TEST_F(PsvScreenTest, NegativeAccumulationAndBlowdownAreRefusedUnderTheirFields)
@@ -326,13 +360,30 @@ TEST_F(PsvScreenTest, ValuesOutsideTheFormulasAreRefusedUnderTheirFields)
     EXPECT_EQ(takeSnack(), u"Blowdown: "_qs + blowdown);
     EXPECT_TRUE(printer.jobs().isEmpty());
 
-    const QString below = u"The operating pressure cannot be below atmospheric pressure."_qs;
+    // An operating pressure under vacuum (vacuum service) is judged; at or below 0 bar absolute
+    // it is refused.
     type(u"Blowdown"_qs, u"7"_qs);
     type(u"Operating Pressure"_qs, u"-0,5"_qs);
     calculate();
     EXPECT_EQ(screen_test::errorUnder(screen, u"Blowdown"_qs), QString());
-    EXPECT_EQ(screen_test::errorUnder(screen, u"Operating Pressure"_qs), below);
-    EXPECT_EQ(screen->resultText(), below);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Operating Pressure"_qs), QString());
+    EXPECT_TRUE(screen->resultText().startsWith(u"• Operating/Set: Good  (Op/Set=-5,0%)\n"_qs)) << qPrintable(screen->resultText());
+    EXPECT_TRUE(screen->resultText().contains(u"Operating Pressure: -0,50 bar(g)\n"_qs));
+    EXPECT_TRUE(screen->resultText().contains(u"Operating Margin: 105,0 %\n"_qs));
+    pick(u"Unit: Operating Pressure"_qs, u"bar(a)"_qs);
+    type(u"Operating Pressure"_qs, u"0,5"_qs);
+    calculate();
+    EXPECT_TRUE(screen->resultText().startsWith(u"• Operating/Set: Good  (Op/Set=-5,1%)\n"_qs)) << qPrintable(screen->resultText());
+    type(u"Operating Pressure"_qs, u"0"_qs);
+    calculate();
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Operating Pressure"_qs), u"Must be greater than zero.");
+    EXPECT_EQ(screen->resultText(), u"Pressure values are invalid.");
+    pick(u"Unit: Operating Pressure"_qs, u"psi(g)"_qs);
+    type(u"Operating Pressure"_qs, u"-15"_qs);
+    calculate();
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Operating Pressure"_qs), u"Must be greater than -14,6959 psi(g).");
+    EXPECT_EQ(screen->resultText(), u"Pressure values are invalid.");
+    pick(u"Unit: Operating Pressure"_qs, u"bar(g)"_qs);
     type(u"Operating Pressure"_qs, u"9"_qs);
 
     tab(u"Orifice"_qs);
@@ -345,7 +396,6 @@ TEST_F(PsvScreenTest, ValuesOutsideTheFormulasAreRefusedUnderTheirFields)
     switchLanguage(u"de"_qs);
     const AppLocalizations &de = AppLocalizations::of();
     EXPECT_EQ(screen_test::errorUnder(screen, de.psv_msg_54()), ui::ruleMessage(de, core::FieldRule::positive()));
-    EXPECT_NE(de.psv_op_below_atm(), below);
     switchLanguage(u"en"_qs);
 
     type(cd, u"0,62"_qs);

@@ -167,8 +167,10 @@ TEST(PsvReliefModel, AccumulationBlowdownAndBackpressureGrades)
     EXPECT_DOUBLE_EQ(run(in).backpressure, 0);
 }
 
-// Accumulation and blowdown act on the gauge set pressure: at or below atmosphere that would put
-// the relieving pressure below the set pressure, so such a set pressure is refused.
+// Accumulation and blowdown act on the gauge set pressure: below atmosphere that would put the
+// relieving pressure below the set pressure, so such a set pressure is refused. At atmosphere the
+// three pressures are one, the set gauge pressure is 0: no operating ratio, and the backpressure
+// counts as none ("Info").
 TEST(PsvReliefModel, SetPressuresAroundAtmosphere)
 {
     struct Case
@@ -176,7 +178,7 @@ TEST(PsvReliefModel, SetPressuresAroundAtmosphere)
         const char16_t *set;
         bool refused;
     };
-    const Case cases[] = {{u"0.5", true}, {u"0.9", true}, {u"1.01325", true}, {u"1.1", false}};
+    const Case cases[] = {{u"0.5", true}, {u"0.9", true}, {u"1.01325", false}, {u"1.1", false}};
     for (const Case &c : cases) {
         for (const char16_t *acc : {u"10", u"21"}) {
             Inputs in;
@@ -184,22 +186,34 @@ TEST(PsvReliefModel, SetPressuresAroundAtmosphere)
             in.setUnit = PressureUnit::barA;
             in.accumulation = QString::fromUtf16(acc);
             in.blowdown = u"7"_qs;
+            in.builtUp = u"2"_qs;
             const Result r = run(in);
             SCOPED_TRACE(in.set.toStdString() + " bar(a), accumulation " + in.accumulation.toStdString());
             EXPECT_EQ(r.refused.set, c.refused);
             if (c.refused) {
-                EXPECT_EQ(r.error, Error::SetNotAboveAtmosphere);
+                EXPECT_EQ(r.error, Error::SetBelowAtmosphere);
                 EXPECT_FALSE(r.ratio);
                 continue;
             }
             ASSERT_EQ(r.error, Error::None);
-            EXPECT_GT(r.relieving, r.setAbs);
-            EXPECT_LT(r.reseat, r.setAbs);
+            EXPECT_GE(r.relieving, r.setAbs);
+            EXPECT_LE(r.reseat, r.setAbs);
+            if (in.set == u"1.01325") {
+                EXPECT_FALSE(r.ratio);
+                EXPECT_EQ(r.opGrade, Grade::Info);
+                EXPECT_EQ(r.bpGrade, Grade::Info);
+                EXPECT_DOUBLE_EQ(r.backpressure, 0);
+                EXPECT_EQ(fmt(r.relieving, 3), u"1,013");
+                EXPECT_EQ(fmt(r.reseat, 3), u"1,013");
+                ASSERT_TRUE(r.massFlow);
+                EXPECT_GT(*r.massFlow, 0);
+                continue;
+            }
             // 9 bar(g) over a set pressure of 0.08675 bar(g).
             ASSERT_TRUE(r.ratio);
             EXPECT_EQ(fmt(*r.ratio * 100, 1), u"10374,6");
             EXPECT_EQ(r.opGrade, Grade::Bad);
-            EXPECT_EQ(r.bpGrade, Grade::Ok);
+            EXPECT_EQ(r.bpGrade, Grade::Bad);
             EXPECT_EQ(fmt(r.relieving, 3), in.accumulation == u"10" ? u"1,109" : u"1,118");
             EXPECT_EQ(fmt(r.reseat, 3), u"1,094");
         }
@@ -217,13 +231,14 @@ TEST(PsvReliefModel, AtmosphereInEveryUnit)
         bool refused;
     };
     const Case cases[] = {
-        {PressureUnit::barG, u"0", true},           {PressureUnit::barG, u"-0.5", true},
-        {PressureUnit::barG, u"1e-9", false},       {PressureUnit::kPaG, u"0", true},
-        {PressureUnit::psiG, u"0,1", false},        {PressureUnit::MPaG, u"-0", true},
-        {PressureUnit::barA, u"1.0132500000001", true}, {PressureUnit::barA, u"1.0132500001", false},
-        {PressureUnit::kPaA, u"101.325", true},     {PressureUnit::kPaA, u"101.33", false},
-        {PressureUnit::MPaA, u"0.101325", true},    {PressureUnit::MPaA, u"0.1014", false},
+        {PressureUnit::barG, u"0", false},          {PressureUnit::barG, u"-0.5", true},
+        {PressureUnit::barG, u"1e-9", false},       {PressureUnit::kPaG, u"-1e-9", true},
+        {PressureUnit::psiG, u"0,1", false},        {PressureUnit::MPaG, u"-0", false},
+        {PressureUnit::barA, u"1.0132499999", true}, {PressureUnit::barA, u"1.0132500000001", false},
+        {PressureUnit::kPaA, u"101.3", true},       {PressureUnit::kPaA, u"101.325", false},
+        {PressureUnit::MPaA, u"0.1013", true},      {PressureUnit::MPaA, u"0.101325", false},
         {PressureUnit::psiA, u"14.6959", true},     {PressureUnit::psiA, u"14.696", false},
+        {PressureUnit::barG, u"-Infinity", true},
     };
     for (const Case &c : cases) {
         Inputs in;
@@ -232,13 +247,17 @@ TEST(PsvReliefModel, AtmosphereInEveryUnit)
         const Result r = run(in);
         SCOPED_TRACE(in.set.toStdString() + ' ' + unitLabel(c.unit).toStdString());
         EXPECT_EQ(r.refused.set, c.refused);
-        EXPECT_EQ(aboveAtmosphere(c.unit, *core::parseDecimalComma(in.set)), !c.refused);
-        EXPECT_EQ(r.error, c.refused ? Error::SetNotAboveAtmosphere : Error::None);
-        if (r.error == Error::None) {
-            EXPECT_GE(r.relieving, r.setAbs);
-            EXPECT_LE(r.reseat, r.setAbs);
-            EXPECT_NE(r.opGrade, Grade::Info);
+        EXPECT_EQ(belowAtmosphere(c.unit, *core::parseDecimalComma(in.set)), c.refused);
+        if (c.refused) {
+            EXPECT_NE(r.error, Error::None);
+            continue;
         }
+        ASSERT_EQ(r.error, Error::None);
+        EXPECT_GE(r.relieving, r.setAbs);
+        EXPECT_LE(r.reseat, r.setAbs);
+        // At atmosphere the operating ratio has no gauge set pressure to divide by.
+        EXPECT_EQ(r.opGrade == Grade::Info, !r.ratio);
+        EXPECT_EQ(r.bpGrade == Grade::Info, r.setGauge == 0);
     }
 }
 
@@ -276,10 +295,10 @@ TEST(PsvReliefModel, NegativeAccumulationAndBlowdownAreRefused)
     EXPECT_TRUE(r.refused.set);
     EXPECT_TRUE(r.refused.accumulation);
     in.op = u"9"_qs;
-    EXPECT_EQ(run(in).error, Error::SetNotAboveAtmosphere);
-    // Not finite: invalid, never refused.
+    EXPECT_EQ(run(in).error, Error::SetBelowAtmosphere);
+    // Past its bound though not finite: refused as negative.
     in.accumulation = u"-Infinity"_qs;
-    EXPECT_FALSE(run(in).refused.accumulation);
+    EXPECT_TRUE(run(in).refused.accumulation);
 }
 
 TEST(PsvReliefModel, MissingAndInvalidInputs)
@@ -294,9 +313,24 @@ TEST(PsvReliefModel, MissingAndInvalidInputs)
     EXPECT_EQ(errorOf([](Inputs &in) { in.op = u" "_qs; }), Error::Missing);
     EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"-2"_qs; }), Error::Invalid);
     EXPECT_EQ(errorOf([](Inputs &in) { in.op = u"0"_qs; in.opUnit = PressureUnit::barA; }), Error::Invalid);
-    EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"1e400"_qs; }), Error::Invalid);
-    EXPECT_EQ(errorOf([](Inputs &in) { in.accumulation = u"NaN"_qs; }), Error::Invalid);
-    EXPECT_EQ(errorOf([](Inputs &in) { in.builtUp = u"Infinity"_qs; }), Error::Invalid);
+    // A value that is not finite is refused under its field, with nothing computed.
+    const auto notFinite = [](auto change) {
+        Inputs in;
+        change(in);
+        return run(in).refused.notFinite;
+    };
+    EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"1e400"_qs; }), Error::NotFinite);
+    EXPECT_EQ(notFinite([](Inputs &in) { in.set = u"1e400"_qs; }), std::vector<Field>{Field::set});
+    EXPECT_EQ(errorOf([](Inputs &in) { in.accumulation = u"NaN"_qs; }), Error::NotFinite);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.builtUp = u"Infinity"_qs; }), Error::NotFinite);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.builtUp = u"-Infinity"_qs; }), Error::BackpressureBelowVacuum);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.op = u"-1e400"_qs; }), Error::Invalid);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.temperature = u"-1e400"_qs; }), Error::TemperatureNotAboveAbsoluteZero);
+    EXPECT_EQ(notFinite([](Inputs &in) { in.k = u"Infinity"_qs; in.z = u"NaN"_qs; }), (std::vector<Field>{Field::k, Field::z}));
+    // Only the service's own fields are read.
+    EXPECT_EQ(errorOf([](Inputs &in) { in.density = u"NaN"_qs; }), Error::None);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.density = u"NaN"_qs; in.service = ServiceType::liquid; }), Error::NotFinite);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.k = u"NaN"_qs; in.service = ServiceType::liquid; }), Error::None);
     EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"10,5"_qs; }), Error::None);
     // Backpressures left empty count as 0.
     EXPECT_EQ(errorOf([](Inputs &in) { in.superimposed = QString(); in.builtUp = u"?"_qs; }), Error::None);
@@ -304,8 +338,9 @@ TEST(PsvReliefModel, MissingAndInvalidInputs)
 
 // Inputs outside what the formulas allow are refused, each marked for its own field, and no grade
 // or capacity comes from them: a blowdown that puts the reseat at or below vacuum, an operating
-// pressure below atmosphere (a negative Op/Set), a backpressure below vacuum, a Kd not above 0
-// and a relieving temperature not above absolute zero.
+// pressure at or below 0 bar absolute, a backpressure below vacuum, a Kd not above 0 and a
+// relieving temperature not above absolute zero. An operating pressure below atmosphere (vacuum
+// service) is judged.
 TEST(PsvReliefModel, InputsOutsideTheFormulasAreRefused)
 {
     struct Case
@@ -324,11 +359,15 @@ TEST(PsvReliefModel, InputsOutsideTheFormulasAreRefused)
         {[](Inputs &in) { in.set = u"5"_qs; in.setUnit = PressureUnit::barA; in.op = u"3"_qs;
                           in.opUnit = PressureUnit::barA; in.blowdown = u"125.5"_qs; },
          Error::BlowdownPastVacuum, &Refused::blowdownPastVacuum},
-        {[](Inputs &in) { in.op = u"-0.5"_qs; }, Error::OpBelowAtmosphere, &Refused::op},
+        {[](Inputs &in) { in.op = u"-0.5"_qs; }, Error::None, nullptr},
         {[](Inputs &in) { in.op = u"0"_qs; }, Error::None, nullptr},
-        {[](Inputs &in) { in.op = u"1"_qs; in.opUnit = PressureUnit::barA; }, Error::OpBelowAtmosphere, &Refused::op},
-        {[](Inputs &in) { in.op = u"14.6959"_qs; in.opUnit = PressureUnit::psiA; }, Error::OpBelowAtmosphere, &Refused::op},
-        {[](Inputs &in) { in.op = u"101.325"_qs; in.opUnit = PressureUnit::kPaA; }, Error::None, nullptr},
+        {[](Inputs &in) { in.op = u"0.5"_qs; in.opUnit = PressureUnit::barA; }, Error::None, nullptr},
+        {[](Inputs &in) { in.op = u"14.6959"_qs; in.opUnit = PressureUnit::psiA; }, Error::None, nullptr},
+        {[](Inputs &in) { in.op = u"-14.6959"_qs; in.opUnit = PressureUnit::psiG; }, Error::None, nullptr},
+        {[](Inputs &in) { in.op = u"-1.01325"_qs; }, Error::Invalid, &Refused::op},
+        {[](Inputs &in) { in.op = u"-2"_qs; }, Error::Invalid, &Refused::op},
+        {[](Inputs &in) { in.op = u"0"_qs; in.opUnit = PressureUnit::kPaA; }, Error::Invalid, &Refused::op},
+        {[](Inputs &in) { in.op = u"-14.7"_qs; in.opUnit = PressureUnit::psiG; }, Error::Invalid, &Refused::op},
         {[](Inputs &in) { in.superimposed = u"-2"_qs; }, Error::BackpressureBelowVacuum, &Refused::superimposed},
         {[](Inputs &in) { in.superimposed = u"-0.5"_qs; }, Error::None, nullptr},
         {[](Inputs &in) { in.builtUp = u"-0.1"_qs; in.builtUpUnit = PressureUnit::psiA; },
@@ -358,11 +397,13 @@ TEST(PsvReliefModel, InputsOutsideTheFormulasAreRefused)
             EXPECT_EQ(r.opGrade, Grade::Info);
             continue;
         }
-        // What is computed keeps its quantity's rules.
+        // What is computed keeps its quantity's rules; under vacuum the ratio of the gauge
+        // pressures is negative, well inside its limit.
         EXPECT_GT(r.reseat, 0);
         EXPECT_LE(r.reseat, r.setAbs);
         ASSERT_TRUE(r.ratio);
-        EXPECT_GE(*r.ratio, 0);
+        EXPECT_GT(*r.ratio, -1);
+        EXPECT_EQ(r.opGrade, *r.ratio <= 0.9 ? Grade::Ok : Grade::Warn);
         EXPECT_GT(r.massFlow.value_or(*r.volumeFlow), 0);
     }
     Inputs in;
