@@ -262,6 +262,36 @@ TEST(TabBar, LongLabelsWrapOrScaleAndAreNeverCutInAHalf)
     EXPECT_GT(wide.height(), last.height());
 }
 
+// A bar labelled and moved on while hidden (a page names its tabs before it shows, a bar waits
+// hidden while its page loads) lays its tabs out once shown, as one changed while shown: the
+// chosen tab in view.
+TEST(TabBar, ABarChangedWhileHiddenIsLaidOutWhenShown)
+{
+    const QStringList labels{u"Field"_qs, u"As-Found"_qs, u"As-Left"_qs, u"Report"_qs, u"Standards and references"_qs};
+    const auto make = [&labels](bool hiddenMeanwhile) {
+        auto *bar = new ui::TabBar;
+        bar->setScrollable(true);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            bar->addTab(QString());
+        auto root = page(bar, 240);
+        if (hiddenMeanwhile)
+            bar->hide();
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            bar->setTabText(int(i), labels[i]);
+        bar->setCurrentIndex(4);
+        bar->show();
+        testing_ui::settle();
+        return std::pair{std::move(root), bar};
+    };
+    const auto [shownRoot, shown] = make(false);
+    const auto [hiddenRoot, hidden] = make(true);
+    EXPECT_EQ(hidden->isScrollable(), shown->isScrollable());
+    for (int i = 0; i < int(labels.size()); ++i)
+        EXPECT_EQ(hidden->tabRect(i), shown->tabRect(i)) << i;
+    EXPECT_GE(hidden->tabRect(4).left(), 0);
+    EXPECT_LE(hidden->tabRect(4).right(), hidden->width());
+}
+
 // The arrows at the edge of a bar that scrolls are a picture to screen readers, in the bar's
 // tree, in either direction, and never a stop of the keyboard.
 TEST(TabBar, TheEdgeArrowsAreAPictureInTheBarsTree)
