@@ -146,10 +146,10 @@ void walk(testing_ui::WalkedWindow &window, const QString &screen, testing_ui::W
 class WalkInLanguage
 {
 public:
-    explicit WalkInLanguage(const QString &language)
+    explicit WalkInLanguage(QStringView language)
     {
-        localizationController().setLocale(Locale(language));
-        l10n::installCatalogue(lookupAppLocalizations(Locale(language)));
+        localizationController().setLocale(Locale(language.toString()));
+        l10n::installCatalogue(lookupAppLocalizations(Locale(language.toString())));
         window = std::make_unique<testing_ui::WalkedWindow>();
     }
     ~WalkInLanguage()
@@ -161,35 +161,40 @@ public:
     std::unique_ptr<testing_ui::WalkedWindow> window;
 };
 
-class RegistryResultRules : public ::testing::TestWithParam<QString>
+// A suite of walks over every screen in the suite's language, in one window made as it starts.
+template<class Suite>
+class WalkSuite : public ::testing::TestWithParam<QString>
 {
 protected:
-    static void SetUpTestSuite() { s_walk = std::make_unique<WalkInLanguage>(u"en"_qs); }
+    static void SetUpTestSuite() { s_walk = std::make_unique<WalkInLanguage>(Suite::kLanguage); }
     static void TearDownTestSuite() { s_walk.reset(); }
-    static std::unique_ptr<WalkInLanguage> s_walk;
+    void walkHere() { walk(*s_walk->window, GetParam(), Suite::kSample); }
+    static inline std::unique_ptr<WalkInLanguage> s_walk;
 };
 
-std::unique_ptr<WalkInLanguage> RegistryResultRules::s_walk;
+class RegistryResultRules : public WalkSuite<RegistryResultRules>
+{
+public:
+    static constexpr QStringView kLanguage = u"en";
+    static constexpr testing_ui::WalkSample kSample = testing_ui::WalkSample::Whole;
+};
 
 TEST_P(RegistryResultRules, ResultsKeepTheirQuantitysRules)
 {
-    walk(*s_walk->window, GetParam(), testing_ui::WalkSample::Whole);
+    walkHere();
 }
 
 // German writes decimal commas: the values typed with one, the page's words in German.
-class RegistryResultRulesGerman : public ::testing::TestWithParam<QString>
+class RegistryResultRulesGerman : public WalkSuite<RegistryResultRulesGerman>
 {
-protected:
-    static void SetUpTestSuite() { s_walk = std::make_unique<WalkInLanguage>(u"de"_qs); }
-    static void TearDownTestSuite() { s_walk.reset(); }
-    static std::unique_ptr<WalkInLanguage> s_walk;
+public:
+    static constexpr QStringView kLanguage = u"de";
+    static constexpr testing_ui::WalkSample kSample = testing_ui::WalkSample::Rotated;
 };
-
-std::unique_ptr<WalkInLanguage> RegistryResultRulesGerman::s_walk;
 
 TEST_P(RegistryResultRulesGerman, ResultsKeepTheirQuantitysRules)
 {
-    walk(*s_walk->window, GetParam(), testing_ui::WalkSample::Rotated);
+    walkHere();
 }
 
 QStringList toolScreens()
