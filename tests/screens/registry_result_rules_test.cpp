@@ -27,9 +27,10 @@ namespace {
 // battery runtime, the RC/RL time constant and the reactances with a negative value typed
 // (electronics calculators), the power triangle (a negative V or I gives a negative S and P), the
 // LED resistor (a forward voltage of zero or below passes where the difference is positive), the
-// Zener resistor (a negative Zener current gives a negative Pz) and the heat power from a
-// temperature difference (a negative ΔT is heat removed, a negative power). Their pages keep the
-// sign, and the walk does not judge their units.
+// Zener resistor (a negative Zener current gives a negative Pz), the heat power from a
+// temperature difference (a negative ΔT is heat removed, a negative power) and the delta-star
+// converter (delta sides -5, 10, 10 give star arms of -3.333333 Ω, as its Part lists). Their
+// pages keep the sign, and the walk does not judge their units.
 const QSet<QString> &signedByDesign()
 {
     static const QSet<QString> screens = {
@@ -42,6 +43,7 @@ const QSet<QString> &signedByDesign()
         u"LedResistorScreen"_qs,
         u"ZenerResistorScreen"_qs,
         u"HeatPowerDeltaTScreen"_qs,
+        u"DeltaYildizTool"_qs,
     };
     return screens;
 }

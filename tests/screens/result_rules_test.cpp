@@ -88,6 +88,7 @@ TEST(ResultRules, LeavesWhatItMayBe)
         u"Wirkungsgrad 95,5 %",
         u"Δt -6.03 ns",
         u"5 min",
+        u"Equation of Time: -2.81 min",
         u"— (too large to compute)",
     };
     for (const char16_t *line : kept)

@@ -143,8 +143,8 @@ const QRegularExpression &notANumber()
 const QRegularExpression &differenceLine()
 {
     static const QRegularExpression re(
-        uR"((Δ|±|\bdelta\b|difference|deviation|change|error|offset|shift|drift|coefficient|\btc\b|)"_qs
-        uR"(differenz|abweichung|änderung|fehler|koeffizient|erhöhung|toleranz))"_qs,
+        uR"((Δ|±|\bdelta\b|difference|deviation|change|error|offset|shift|drift|coefficient|\btc\b|equation of time|)"_qs
+        uR"(differenz|abweichung|änderung|fehler|koeffizient|erhöhung|toleranz|zeitgleichung))"_qs,
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
