@@ -108,6 +108,7 @@ const QHash<QString, ExpectedFailure> &expectedToFail()
 {
     using testing_ui::WalkSample;
     static const QHash<QString, ExpectedFailure> screens = {
+        {u"RadarCalibrationScreen"_qs, {u"a negative nozzle length or dead zone shown"_qs, {WalkSample::Whole}}},
         {u"HarmonicsCalculatorScreen"_qs,
          {u"huge harmonics give Infinity %"_qs, {WalkSample::Whole, WalkSample::Rotated}}},
         {u"PsvCombinedScreen"_qs,

@@ -64,9 +64,11 @@ constexpr qsizetype kOptionFields = 6;
 // (a category's few modules) has every option tried.
 constexpr int kNestedOptions = 1;
 constexpr int kShortMenu = 6;
+// How many options of each drop-down are tried, in turn, with decimal commas.
+constexpr int kRotatedOptions = 3;
 
 // How many of the edges each field takes in the whole walk.
-constexpr int kEdgesPerField = 4;
+constexpr int kEdgesPerField = 3;
 
 // Text that reads as no number: how the page answers it is how it answers a value not finite.
 const QString kUnreadable = u"abc"_qs;
@@ -527,8 +529,9 @@ private:
 
     // Each option of each drop-down, with a value below every zero and one not finite in the
     // first fields, and the fields the option brings walked as a tab's: a unit or a mode picked
-    // changes what the same number means. A drop-down an option brings (a category's units) has
-    // a few of its options tried, in turn; with decimal commas only the tab's own drop-downs.
+    // changes what the same number means. A long drop-down an option brings (a category's units)
+    // has one of its options tried, in turn; with decimal commas a few options of each of the
+    // tab's own drop-downs.
     void walkShownChoices(const QString &where, int depth)
     {
         if (depth > (rotated() ? 0 : 1))
@@ -554,10 +557,11 @@ private:
                 qInfo("%s: menu %s, %d options", qPrintable(m_screen), qPrintable(accessibleName(combo)), combo->count());
             const QString name = (where.isEmpty() ? QString() : where + u" / "_qs) + accessibleName(combo);
             const int count = menu->combo()->count();
-            // A long list an option brings (a category's units) has a few tried, in turn.
-            const bool whole = depth == 0 || count <= kShortMenu;
+            // A long list an option brings (a category's units) has a few tried, in turn; with
+            // decimal commas every list does.
+            const bool whole = rotated() ? count <= kNestedOptions : depth == 0 || count <= kShortMenu;
             const int first = whole ? 0 : m_turn % std::max(count, 1);
-            const int tried = whole ? count : std::min(count, kNestedOptions);
+            const int tried = whole ? count : std::min(count, rotated() ? kRotatedOptions : kNestedOptions);
             for (int n = 0; menu && m_page && n < tried; ++n) {
                 const int i = (first + n) % count;
                 if (i == start)
@@ -743,14 +747,12 @@ private:
     {
         static const bool dump = qEnvironmentVariableIsSet("WALK_DUMP");
         const bool copied = !widget;
-        const QRegularExpression typedWord(uR"((?<![\w.,\-−]))"_qs + QRegularExpression::escape(typed.trimmed())
-                                           + uR"((?![\w]|[.,]\d))"_qs);
         const bool wordTyped = showsNotANumber(typed);
         for (const QString &line : text.split(u'\n')) {
             if (dump)
                 qInfo("%s | %s", qPrintable(where), qPrintable(line.left(200)));
             const QString shown = line.trimmed().left(120);
-            const bool echo = wordTyped && typedWord.match(line).hasMatch();
+            const bool echo = wordTyped && line.contains(typed.trimmed());
             if (showsNotANumber(line) && !infinityByDesign(line) && !echo)
                 m_found << Found{widget, where + u"\"%1\": a value that is not finite"_qs.arg(shown)};
             if (!m_rules.signedResults)

@@ -332,10 +332,7 @@ bool OrificeFlowCalculatorScreen::refused()
     };
     const std::optional<double> pipe = orifice::readNumber(m_pipeDiaCtrl->text());
     bool refused = check(m_dpCtrl, FieldRule::notNegative());
-    if (pipe && *pipe == 0)
-        m_pipeDiaCtrl->clearRule();
-    else
-        refused = check(m_pipeDiaCtrl, FieldRule::positive()) || refused;
+    refused = check(m_pipeDiaCtrl, FieldRule::notNegative()) || refused;
     const bool bore = check(m_orificeDiaCtrl, FieldRule::notNegative());
     if (!bore && pipe && std::isfinite(*pipe) && *pipe > 0)
         refused = check(m_orificeDiaCtrl, FieldRule::below(*pipe, u"mm"_qs)) || refused;

@@ -123,7 +123,7 @@ TEST_F(OrificeScreenTest, ValuesTheFormulaCannotTakeAreRefusedUnderTheirField)
         {u"ΔP (P1-P2)", u"-1", u"Must not be negative."},
         {u"Fluid Density p (kg/m³)", u"0", u"Must be greater than zero."},
         {u"Fluid Density p (kg/m³)", u"-1000", u"Must be greater than zero."},
-        {u"Pipe Diameter D1 (mm)", u"-100", u"Must be greater than zero."},
+        {u"Pipe Diameter D1 (mm)", u"-100", u"Must not be negative."},
         {u"Flow Coefficient C", u"-0.6", u"Must not be negative."},
         {u"Flow Coefficient C", u"NaN", u"Must be a valid number."},
         {u"ΔP (P1-P2)", u"1e400", u"Must be a valid number."},
