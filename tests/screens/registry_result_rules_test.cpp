@@ -85,13 +85,16 @@ const QSet<QString> &verdictsByValue()
     return screens;
 }
 
-// Where an infinity is the answer the tool gives, by screen: the lines that may show it. None: no
-// Part gives an infinity as its answer (the reactances at 0 Hz show "-"), and those that listed
-// one from a division by a range's or a rule's own bound (a zero raw span, a cross-section of 0)
+// Where an infinity is the answer the tool gives, by screen: the lines that may show it. The cable
+// compensation's Part gives a cross-section of 0 (an open loop) both resistances and the drop
+// as "Infinity"; no other Part gives an infinity as its answer (the reactances at 0 Hz show "-"),
+// and those that listed one from a division by a range's or a rule's own bound (a zero raw span)
 // now give the dash with its word or refuse the bound.
 const QHash<QString, QList<QRegularExpression>> &infinityByDesign()
 {
-    static const QHash<QString, QList<QRegularExpression>> lines = {};
+    static const QHash<QString, QList<QRegularExpression>> lines = {
+        {u"CableCompensationCalculatorScreen"_qs, {QRegularExpression(uR"(: Infinity (Ω|V)$)"_qs)}},
+    };
     return lines;
 }
 

@@ -191,6 +191,15 @@ protected:
         return out;
     }
     ui::NumberField *field(const QString &label) { return fields(label).value(0); }
+    // The area and the first two points of the first example.
+    void typeTwoPoints()
+    {
+        ASSERT_TRUE(testing_ui::typeInto(screen.get(), u"Piston Area"_qs, u"490.873"_qs));
+        fields(u"Mass"_qs)[0]->setText(u"5"_qs);
+        fields(u"Indicated"_qs)[0]->setText(u"1"_qs);
+        fields(u"Mass"_qs)[1]->setText(u"10"_qs);
+        fields(u"Indicated"_qs)[1]->setText(u"2"_qs);
+    }
 
     std::unique_ptr<PressureGaugeDeadweightScreen> screen;
 };
@@ -234,11 +243,7 @@ TEST_F(DeadweightScreenTest, ValidationStopsTheCalculation)
 
 TEST_F(DeadweightScreenTest, AValueNotFiniteAndAnAreaOrGOfZeroAreRefused)
 {
-    ASSERT_TRUE(testing_ui::typeInto(screen.get(), u"Piston Area"_qs, u"490.873"_qs));
-    fields(u"Mass"_qs)[0]->setText(u"5"_qs);
-    fields(u"Indicated"_qs)[0]->setText(u"1.0"_qs);
-    fields(u"Mass"_qs)[1]->setText(u"10"_qs);
-    fields(u"Indicated"_qs)[1]->setText(u"2.0"_qs);
+    typeTwoPoints();
     field(u"Gauge FS"_qs)->setText(u"16"_qs);
     struct Case
     {
@@ -269,11 +274,7 @@ TEST_F(DeadweightScreenTest, AValueNotFiniteAndAnAreaOrGOfZeroAreRefused)
 
 TEST_F(DeadweightScreenTest, UnitsFollowAtOnceAndClearRestoresTheStartValues)
 {
-    ASSERT_TRUE(testing_ui::typeInto(screen.get(), u"Piston Area"_qs, u"490.873"_qs));
-    fields(u"Mass"_qs)[0]->setText(u"5"_qs);
-    fields(u"Indicated"_qs)[0]->setText(u"1"_qs);
-    fields(u"Mass"_qs)[1]->setText(u"10"_qs);
-    fields(u"Indicated"_qs)[1]->setText(u"2"_qs);
+    typeTwoPoints();
     ASSERT_TRUE(testing_ui::press(screen.get(), u"Calculate"_qs));
     const QString before = screen->resultText();
     QList<ui::DropDown *> drops = screen->findChildren<ui::DropDown *>();
