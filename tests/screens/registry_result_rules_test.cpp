@@ -29,7 +29,7 @@ namespace {
 // LED resistor (a forward voltage of zero or below passes where the difference is positive), the
 // Zener resistor (a negative Zener current gives a negative Pz), the heat power from a
 // temperature difference (a negative ΔT is heat removed, a negative power) and the delta-star
-// converter (delta sides -5, 10, 10 give star arms of -3.333333 Ω, as its Part lists). Their
+// converter (delta sides -5, 10, 10 give star arms of -3.333333 Ω, as the tool is meant to). Their
 // pages keep the sign, and the walk does not judge their units.
 const QSet<QString> &signedByDesign()
 {
@@ -86,10 +86,10 @@ const QSet<QString> &verdictsByValue()
 }
 
 // Where an infinity is the answer the tool gives, by screen: the lines that may show it. The cable
-// compensation's Part gives a cross-section of 0 (an open loop) both resistances and the drop
-// as "Infinity"; no other Part gives an infinity as its answer (the reactances at 0 Hz show "-"),
-// and those that listed one from a division by a range's or a rule's own bound (a zero raw span)
-// now give the dash with its word or refuse the bound.
+// compensation gives a cross-section of 0 (an open loop) both resistances and the drop as
+// "Infinity"; no other tool gives an infinity as its answer (the reactances at 0 Hz show "-"),
+// and where one came from a division by a range's or a rule's own bound (a zero raw span) the
+// page gives the dash with its word or refuses the bound.
 const QHash<QString, QList<QRegularExpression>> &infinityByDesign()
 {
     static const QHash<QString, QList<QRegularExpression>> lines = {
