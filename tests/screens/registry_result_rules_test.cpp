@@ -27,9 +27,10 @@ namespace {
 // battery runtime, the RC/RL time constant and the reactances with a negative value typed
 // (electronics calculators), the power triangle (a negative V or I gives a negative S and P), the
 // LED resistor (a forward voltage of zero or below passes where the difference is positive), the
-// Zener resistor (a negative Zener current gives a negative Pz) and the heat power from a
-// temperature difference (a negative ΔT is heat removed, a negative power). Their pages keep the
-// sign, and the walk does not judge their units.
+// Zener resistor (a negative Zener current gives a negative Pz), the heat power from a
+// temperature difference (a negative ΔT is heat removed, a negative power) and the delta-star
+// converter (delta sides -5, 10, 10 give star arms of -3.333333 Ω, as the tool is meant to). Their
+// pages keep the sign, and the walk does not judge their units.
 const QSet<QString> &signedByDesign()
 {
     static const QSet<QString> screens = {
@@ -42,6 +43,7 @@ const QSet<QString> &signedByDesign()
         u"LedResistorScreen"_qs,
         u"ZenerResistorScreen"_qs,
         u"HeatPowerDeltaTScreen"_qs,
+        u"DeltaYildizTool"_qs,
     };
     return screens;
 }
@@ -84,13 +86,16 @@ const QSet<QString> &verdictsByValue()
     return screens;
 }
 
-// Where an infinity is the answer the tool gives, by screen: the lines that may show it. None: no
-// Part gives an infinity as its answer (the reactances at 0 Hz show "-"), and those that listed
-// one from a division by a range's or a rule's own bound (a zero raw span, a cross-section of 0)
-// now give the dash with its word or refuse the bound.
+// Where an infinity is the answer the tool gives, by screen: the lines that may show it. The cable
+// compensation gives a cross-section of 0 (an open loop) both resistances and the drop as
+// "Infinity"; no other tool gives an infinity as its answer (the reactances at 0 Hz show "-"),
+// and where one came from a division by a range's or a rule's own bound (a zero raw span) the
+// page gives the dash with its word or refuses the bound.
 const QHash<QString, QList<QRegularExpression>> &infinityByDesign()
 {
-    static const QHash<QString, QList<QRegularExpression>> lines = {};
+    static const QHash<QString, QList<QRegularExpression>> lines = {
+        {u"CableCompensationCalculatorScreen"_qs, {QRegularExpression(uR"(: Infinity (Ω|V)$)"_qs)}},
+    };
     return lines;
 }
 
@@ -141,10 +146,10 @@ void walk(testing_ui::WalkedWindow &window, const QString &screen, testing_ui::W
 class WalkInLanguage
 {
 public:
-    explicit WalkInLanguage(const QString &language)
+    explicit WalkInLanguage(QStringView language)
     {
-        localizationController().setLocale(Locale(language));
-        l10n::installCatalogue(lookupAppLocalizations(Locale(language)));
+        localizationController().setLocale(Locale(language.toString()));
+        l10n::installCatalogue(lookupAppLocalizations(Locale(language.toString())));
         window = std::make_unique<testing_ui::WalkedWindow>();
     }
     ~WalkInLanguage()
@@ -156,35 +161,40 @@ public:
     std::unique_ptr<testing_ui::WalkedWindow> window;
 };
 
-class RegistryResultRules : public ::testing::TestWithParam<QString>
+// A suite of walks over every screen in the suite's language, in one window made as it starts.
+template<class Suite>
+class WalkSuite : public ::testing::TestWithParam<QString>
 {
 protected:
-    static void SetUpTestSuite() { s_walk = std::make_unique<WalkInLanguage>(u"en"_qs); }
+    static void SetUpTestSuite() { s_walk = std::make_unique<WalkInLanguage>(Suite::kLanguage); }
     static void TearDownTestSuite() { s_walk.reset(); }
-    static std::unique_ptr<WalkInLanguage> s_walk;
+    void walkHere() { walk(*s_walk->window, GetParam(), Suite::kSample); }
+    static inline std::unique_ptr<WalkInLanguage> s_walk;
 };
 
-std::unique_ptr<WalkInLanguage> RegistryResultRules::s_walk;
+class RegistryResultRules : public WalkSuite<RegistryResultRules>
+{
+public:
+    static constexpr QStringView kLanguage = u"en";
+    static constexpr testing_ui::WalkSample kSample = testing_ui::WalkSample::Whole;
+};
 
 TEST_P(RegistryResultRules, ResultsKeepTheirQuantitysRules)
 {
-    walk(*s_walk->window, GetParam(), testing_ui::WalkSample::Whole);
+    walkHere();
 }
 
 // German writes decimal commas: the values typed with one, the page's words in German.
-class RegistryResultRulesGerman : public ::testing::TestWithParam<QString>
+class RegistryResultRulesGerman : public WalkSuite<RegistryResultRulesGerman>
 {
-protected:
-    static void SetUpTestSuite() { s_walk = std::make_unique<WalkInLanguage>(u"de"_qs); }
-    static void TearDownTestSuite() { s_walk.reset(); }
-    static std::unique_ptr<WalkInLanguage> s_walk;
+public:
+    static constexpr QStringView kLanguage = u"de";
+    static constexpr testing_ui::WalkSample kSample = testing_ui::WalkSample::Rotated;
 };
-
-std::unique_ptr<WalkInLanguage> RegistryResultRulesGerman::s_walk;
 
 TEST_P(RegistryResultRulesGerman, ResultsKeepTheirQuantitysRules)
 {
-    walk(*s_walk->window, GetParam(), testing_ui::WalkSample::Rotated);
+    walkHere();
 }
 
 QStringList toolScreens()

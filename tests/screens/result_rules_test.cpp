@@ -91,6 +91,9 @@ TEST(ResultRules, LeavesWhatItMayBe)
         u"Wirkungsgrad 95,5 %",
         u"Δt -6.03 ns",
         u"5 min",
+        u"Equation of Time: -2.81 min",
+        u"Altitude: -430.0 m",
+        u"Höhe ü. NN: -12 m",
         u"— (too large to compute)",
     };
     for (const char16_t *line : kept)

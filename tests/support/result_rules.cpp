@@ -23,6 +23,8 @@ struct UnitRule
     // Judged only where the line (or the label before it) names a quantity that is a magnitude:
     // a voltage is signed in general (a thermocouple's EMF below 0 °C), a module's Voc is not.
     bool magnitudesOnly = false;
+    // A position may be signed: an altitude below sea level is a negative length.
+    bool positions = false;
 };
 
 // Absolute quantities and magnitudes by the unit behind the number.
@@ -41,7 +43,7 @@ const QList<UnitRule> &unitRules()
         {{u"psi(g)"_qs, u"psig"_qs}, -14.6959, "below vacuum"},
         {{u"Ω"_qs, u"mΩ"_qs, u"kΩ"_qs, u"MΩ"_qs}, 0, "a negative resistance", true},
         {{u"Ω·m"_qs, u"Ω·cm"_qs, u"Ω·mm²/m"_qs}, 0, "a negative resistivity", true},
-        {{u"m"_qs, u"mm"_qs, u"cm"_qs, u"km"_qs}, 0, "a negative length", true},
+        {{u"m"_qs, u"mm"_qs, u"cm"_qs, u"km"_qs}, 0, "a negative length", true, false, true},
         {{u"m²"_qs, u"mm²"_qs, u"cm²"_qs, u"km²"_qs}, 0, "a negative area", true},
         {{u"kg/h"_qs, u"kg/s"_qs, u"t/h"_qs, u"m³/h"_qs, u"Nm³/h"_qs}, 0, "a negative flow", true},
         {{u"W"_qs, u"kW"_qs, u"MW"_qs, u"Wp"_qs, u"kWp"_qs, u"MWp"_qs}, 0, "a negative power", true},
@@ -143,8 +145,8 @@ const QRegularExpression &notANumber()
 const QRegularExpression &differenceLine()
 {
     static const QRegularExpression re(
-        uR"((Δ|±|\bdelta\b|difference|deviation|change|error|offset|shift|drift|coefficient|\btc\b|)"_qs
-        uR"(differenz|abweichung|änderung|fehler|koeffizient|erhöhung|toleranz))"_qs,
+        uR"((Δ|±|\bdelta\b|difference|deviation|change|error|offset|shift|drift|coefficient|\btc\b|equation of time|)"_qs
+        uR"(differenz|abweichung|änderung|fehler|koeffizient|erhöhung|toleranz|zeitgleichung))"_qs,
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -158,6 +160,9 @@ QStringList brokenResultRules(const QString &line, const QString &before)
     static const QRegularExpression magnitude(uR"(\bV(oc|mp)\b|open.circuit|maximum power point|leerlaufspannung|\bMPP\b)"_qs,
                                               QRegularExpression::CaseInsensitiveOption);
     const bool magnitudeOnLine = magnitude.match(line).hasMatch() || magnitude.match(before).hasMatch();
+    static const QRegularExpression position(uR"(altitude|elevation|above sea|höhe ü|meereshöhe)"_qs,
+                                             QRegularExpression::CaseInsensitiveOption);
+    const bool positionOnLine = position.match(line).hasMatch();
     for (auto it = numberAndUnit().globalMatch(line); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const std::optional<double> magnitude = readNumber(m.captured(2));
@@ -168,7 +173,8 @@ QStringList brokenResultRules(const QString &line, const QString &before)
         for (const UnitRule &rule : unitRules()) {
             if (!rule.units.contains(unit))
                 continue;
-            if ((rule.differences && differenceOnLine) || (rule.magnitudesOnly && !magnitudeOnLine))
+            if ((rule.differences && differenceOnLine) || (rule.magnitudesOnly && !magnitudeOnLine)
+                || (rule.positions && positionOnLine))
                 break;
             // Rounded as shown: "-273.15 °C" is on the bound.
             if (value < rule.least - 1e-9 * std::max(1.0, std::fabs(rule.least)))

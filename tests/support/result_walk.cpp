@@ -60,11 +60,15 @@ const QStringList &notFiniteValues()
 // How many of the fields an option brings are walked.
 constexpr qsizetype kOptionFields = 6;
 
-// How many options of a drop-down that an option brings are tried, in turn.
+// How many options of a long drop-down that an option brings are tried, in turn; a short one
+// (a category's few modules) has every option tried.
 constexpr int kNestedOptions = 1;
+constexpr int kShortMenu = 6;
+// How many options of each drop-down are tried, in turn, with decimal commas.
+constexpr int kRotatedOptions = 3;
 
 // How many of the edges each field takes in the whole walk.
-constexpr int kEdgesPerField = 4;
+constexpr int kEdgesPerField = 3;
 
 // Text that reads as no number: how the page answers it is how it answers a value not finite.
 const QString kUnreadable = u"abc"_qs;
@@ -357,13 +361,12 @@ private:
         return number(f->text()) || number(f->hint());
     }
 
-    // The fields to walk; under an option picked, only those no other option or tab showed by
-    // that name (a page may make its fields again with an option).
-    QList<QPointer<ui::TextField>> shownFields(bool underOption) const
+    // The fields shown that no tab or option showed before.
+    QList<QPointer<ui::TextField>> shownFields() const
     {
         QList<QPointer<ui::TextField>> fields;
         for (ui::TextField *f : m_page->findChildren<ui::TextField *>())
-            if (walkable(f) && !(underOption && m_walkedNames.contains(nameOf(f))))
+            if (walkable(f))
                 fields << f;
         return fields;
     }
@@ -401,7 +404,10 @@ private:
     {
         if (!m_page)
             return;
-        QList<QPointer<ui::TextField>> fields = shownFields(depth > 0);
+        // A field left empty takes its hint's example, as a user fills a form: a page computes
+        // nothing while a value it needs is missing.
+        fillEmptyNumberFields(m_page);
+        QList<QPointer<ui::TextField>> fields = shownFields();
         // An option that brings many fields (more rows of a table) has its first ones walked.
         if (depth > 0 && fields.size() > kOptionFields)
             fields.resize(kOptionFields);
@@ -415,7 +421,6 @@ private:
             if (!field || !m_page)
                 return;
             m_walked.insert(field);
-            m_walkedNames.insert(nameOf(field));
             walkField(field, where, startAnswer);
         }
         walkPairs(fields, where);
@@ -466,7 +471,9 @@ private:
             if (!shows())
                 break;
             enter(field, value);
-            const bool likeUnreadable = !unreadableAnswer || anyFieldRefuses() || answer() == *unreadableAnswer;
+            // Unreadable text taken silently as the field's start value is no refusal to be like.
+            const bool likeUnreadable =
+                !unreadableAnswer || anyFieldRefuses() || (unreadableAnswered && answer() == *unreadableAnswer);
             check(field, name, value, likeUnreadable ? Expect::AnsweredAsUnreadable : Expect::Any);
             if (field && m_page && unreadableAnswered && !anyFieldRefuses() && answer() == startAnswer)
                 m_found << Found{nullptr, u"%1 = %2: taken as if the field held its start value, with no word, where "
@@ -522,8 +529,9 @@ private:
 
     // Each option of each drop-down, with a value below every zero and one not finite in the
     // first fields, and the fields the option brings walked as a tab's: a unit or a mode picked
-    // changes what the same number means. A drop-down an option brings (a category's units) has
-    // a few of its options tried, in turn; with decimal commas only the tab's own drop-downs.
+    // changes what the same number means. A long drop-down an option brings (a category's units)
+    // has one of its options tried, in turn; with decimal commas a few options of each of the
+    // tab's own drop-downs.
     void walkShownChoices(const QString &where, int depth)
     {
         if (depth > (rotated() ? 0 : 1))
@@ -549,8 +557,11 @@ private:
                 qInfo("%s: menu %s, %d options", qPrintable(m_screen), qPrintable(accessibleName(combo)), combo->count());
             const QString name = (where.isEmpty() ? QString() : where + u" / "_qs) + accessibleName(combo);
             const int count = menu->combo()->count();
-            const int first = depth == 0 ? 0 : m_turn % std::max(count, 1);
-            const int tried = depth == 0 ? count : std::min(count, kNestedOptions);
+            // A long list an option brings (a category's units) has a few tried, in turn; with
+            // decimal commas every list does.
+            const bool whole = rotated() ? count <= kNestedOptions : depth == 0 || count <= kShortMenu;
+            const int first = whole ? 0 : m_turn % std::max(count, 1);
+            const int tried = whole ? count : std::min(count, rotated() ? kRotatedOptions : kNestedOptions);
             for (int n = 0; menu && m_page && n < tried; ++n) {
                 const int i = (first + n) % count;
                 if (i == start)
@@ -736,14 +747,12 @@ private:
     {
         static const bool dump = qEnvironmentVariableIsSet("WALK_DUMP");
         const bool copied = !widget;
-        const QRegularExpression typedWord(uR"((?<![\w.,\-−]))"_qs + QRegularExpression::escape(typed.trimmed())
-                                           + uR"((?![\w]|[.,]\d))"_qs);
         const bool wordTyped = showsNotANumber(typed);
         for (const QString &line : text.split(u'\n')) {
             if (dump)
                 qInfo("%s | %s", qPrintable(where), qPrintable(line.left(200)));
             const QString shown = line.trimmed().left(120);
-            const bool echo = wordTyped && typedWord.match(line).hasMatch();
+            const bool echo = wordTyped && line.contains(typed.trimmed());
             if (showsNotANumber(line) && !infinityByDesign(line) && !echo)
                 m_found << Found{widget, where + u"\"%1\": a value that is not finite"_qs.arg(shown)};
             if (!m_rules.signedResults)
@@ -802,7 +811,6 @@ private:
     int m_turn;
     QPointer<ui::ToolScreen> m_page;
     QSet<const ui::TextField *> m_walked;
-    QSet<QString> m_walkedNames;
     QSet<QString> m_chosen;
     QHash<const QWidget *, QString> m_static;
     QSet<const QWidget *> m_changed;

@@ -1,6 +1,5 @@
 #include "screens/calibration/delta_p_level_calib_screen.h"
 
-#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/calibration/calibration_numbers.h"

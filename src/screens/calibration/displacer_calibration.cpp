@@ -3,6 +3,8 @@
 #include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace displacer {
@@ -11,8 +13,7 @@ namespace {
 
 bool positive(const std::optional<double> &v)
 {
-    // "NaN" is neither missing nor at most zero.
-    return v && !(*v <= 0);
+    return v && std::isfinite(*v) && *v > 0;
 }
 
 } // namespace
@@ -66,7 +67,13 @@ Outcome calculate(const Inputs &in)
 
 QString cellText(double value)
 {
-    return core::toFixed(value, 1);
+    return core::fixedOrDash(value, 1, core::kLongDash);
+}
+
+bool allFinite(const Outcome &outcome)
+{
+    return std::all_of(outcome.rows.cbegin(), outcome.rows.cend(),
+                       [](const Row &r) { return core::allFinite({r.heightMm, r.weightGram}); });
 }
 
 } // namespace displacer

@@ -39,9 +39,14 @@ struct Outcome
     std::vector<Row> rows; // empty after a failed check
 };
 
+// A length, diameter or density that is missing, unreadable, not finite or not above zero asks
+// for its value.
 Outcome calculate(const Inputs &inputs);
 
-// "%" column: the whole number; height and weight with one decimal and a point.
+// "%" column: the whole number; height and weight with one decimal and a point; the long dash
+// where huge inputs pass the largest number.
 QString cellText(double value);
+// Whether every height and weight is finite.
+bool allFinite(const Outcome &outcome);
 
 } // namespace displacer

@@ -9,6 +9,7 @@
 #include "ui/layout/page_parts.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 
 #include <QLabel>
 #include "ui/controls/hub_button.h"
@@ -118,7 +119,10 @@ void DisplacerCalibrationScreen::calculate()
     in.upperDensity = m_upperDensityCtrl->text();
     in.lowerDensity = m_lowerDensityCtrl->text();
     const Outcome out = displacer::calculate(in);
-    m_errorText = messageText(out.message, AppLocalizations::of());
+    // Huge inputs whose products pass the largest number: the cells' dash says why here.
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_errorText = out.message == Message::None && !displacer::allFinite(out) ? ui::tooLargeResult(l10n)
+                                                                             : messageText(out.message, l10n);
     m_tableRows = out.rows;
     refresh();
 }

@@ -14,9 +14,17 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// A reading: a value that is not finite counts as none, as unreadable text does.
 bool isNumber(double v)
 {
-    return !std::isnan(v);
+    return std::isfinite(v);
+}
+
+// A figure with its decimals; one with no value (a deviation of a zero output, a product past
+// the largest number) reads as the long dash.
+QString f(double v, int decimals)
+{
+    return core::fixedOrDash(v, decimals, core::kLongDash);
 }
 
 bool numberNotZero(double v)
@@ -62,21 +70,21 @@ QString resultText(const Inputs &in, const Texts &t)
                 else if (r > d)
                     d = r;
             }
-            fit << bullet + t.sensitivitySlope + u": "_qs + core::toFixed(k, 6) + u" mV/V / "_qs + t.unitLoad;
-            fit << bullet + t.offset + u": "_qs + core::toFixed(z, 6) + u" mV/V"_qs;
+            fit << bullet + t.sensitivitySlope + u": "_qs + f(k, 6) + u" mV/V / "_qs + t.unitLoad;
+            fit << bullet + t.offset + u": "_qs + f(z, 6) + u" mV/V"_qs;
             if (std::isfinite(in.vExc))
-                fit << bullet + t.sensitivity + u" ≈ "_qs + core::toFixed(in.vExc * k, 6) + u" mV / "_qs + t.unitLoad
-                           + u" (Vexc="_qs + core::toFixed(in.vExc, 3) + u" V)"_qs;
+                fit << bullet + t.sensitivity + u" ≈ "_qs + f(in.vExc * k, 6) + u" mV / "_qs + t.unitLoad
+                           + u" (Vexc="_qs + f(in.vExc, 3) + u" V)"_qs;
             const bool withFs = numberNotZero(in.fsLoad);
             const double ro = k * in.fsLoad;
             if (withFs)
-                fit << bullet + t.ratedOutput + u" ≈ "_qs + core::toFixed(ro, 6) + u" mV/V"_qs;
+                fit << bullet + t.ratedOutput + u" ≈ "_qs + f(ro, 6) + u" mV/V"_qs;
             if (!withFs) {
-                fit << bullet + t.maxDeviation + u": "_qs + core::toFixed(d, 6) + u" mV/V"_qs;
+                fit << bullet + t.maxDeviation + u": "_qs + f(d, 6) + u" mV/V"_qs;
             } else {
                 const double pct = d / std::abs(ro) * 100;
-                const QString p = std::abs(ro) > 1e-12 && std::isfinite(pct) ? core::toFixed(pct, 3) : u"NaN"_qs;
-                fit << bullet + t.maxDeviation + u": "_qs + core::toFixed(d, 6) + u" mV/V (≈ %"_qs + p + u" FSO)"_qs;
+                const QString p = std::abs(ro) > 1e-12 && std::isfinite(pct) ? f(pct, 3) : core::kLongDash.toString();
+                fit << bullet + t.maxDeviation + u": "_qs + f(d, 6) + u" mV/V (≈ %"_qs + p + u" FSO)"_qs;
             }
         }
     }
@@ -107,7 +115,7 @@ QString resultText(const Inputs &in, const Texts &t)
                     continue;
                 const double dev = ((in.corner[std::size_t(i)] - z) / k - base) / reference * 100;
                 const QChar letter(u'A' + i);
-                lines << bullet + t.corner + u' ' + letter + u": "_qs + core::toFixed(dev, 3) + u" % ("_qs
+                lines << bullet + t.corner + u' ' + letter + u": "_qs + f(dev, 3) + u" % ("_qs
                              + t.relativeToLoad + u')';
                 if (worst < 0 || std::abs(dev) > std::abs(worstDev)) {
                     worst = i;
@@ -116,7 +124,7 @@ QString resultText(const Inputs &in, const Texts &t)
             }
             if (worst >= 0) {
                 lines << bullet + t.worstCorner + u": "_qs + QChar(u'A' + worst) + u" (≈ "_qs
-                             + core::toFixed(worstDev, 3) + u" %)"_qs;
+                             + f(worstDev, 3) + u" %)"_qs;
                 corner = lines;
             }
         }
@@ -126,16 +134,16 @@ QString resultText(const Inputs &in, const Texts &t)
     QStringList creep{bullet + t.creepNoData};
     if (isNumber(in.yT1) && isNumber(in.t1) && isNumber(in.yT2) && isNumber(in.t2) && slopeUsable) {
         const double dy = in.yT2 - in.yT1;
-        QString r1 = u"NaN"_qs;
+        QString r1 = core::kLongDash.toString();
         if (std::abs(in.yT1) > 1e-9)
-            r1 = core::toFixed(dy / in.yT1 * 100, 3);
+            r1 = f(dy / in.yT1 * 100, 3);
         else if (numberNotZero(in.fsLoad) && std::abs(in.fsLoad * k) > 1e-12)
-            r1 = core::toFixed(dy / std::abs(in.fsLoad * k) * 100, 3);
+            r1 = f(dy / std::abs(in.fsLoad * k) * 100, 3);
         const double l1 = (in.yT1 - z) / k;
         const double held = numberNotZero(in.creepLoad) ? in.creepLoad : l1;
-        const QString r2 = std::abs(held) > 1e-12 ? core::toFixed(((in.yT2 - z) / k - l1) / held * 100, 3) : u"NaN"_qs;
-        creep = {u"• Creep (t1="_qs + core::toFixed(in.t1, 0) + u" dk → t2="_qs + core::toFixed(in.t2, 0)
-                     + u" dk): Δy="_qs + core::toFixed(dy, 6) + u" mV/V"_qs,
+        const QString r2 = std::abs(held) > 1e-12 ? f(((in.yT2 - z) / k - l1) / held * 100, 3) : core::kLongDash.toString();
+        creep = {u"• Creep (t1="_qs + f(in.t1, 0) + u" dk → t2="_qs + f(in.t2, 0)
+                     + u" dk): Δy="_qs + f(dy, 6) + u" mV/V"_qs,
                  u"• Creep ≈ "_qs + r1 + u" % ("_qs + t.relativeToReading + u')',
                  u"• Creep ≈ "_qs + r2 + u" % ("_qs + t.relativeToLoad + u')'};
     }

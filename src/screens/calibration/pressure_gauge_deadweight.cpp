@@ -17,9 +17,10 @@ double finiteOrNaN(double v)
     return std::isfinite(v) ? v : kNaN;
 }
 
+// An input line's number; one left empty or not usable reads as the long dash.
 QString f(double x, int decimals = 6)
 {
-    return core::fixedOrNaN(x, decimals);
+    return core::fixedOrDash(x, decimals, core::kLongDash);
 }
 
 QString cell(double x, int decimals)
@@ -70,7 +71,8 @@ bool validNumber(const QString &text, bool required)
 {
     if (!required && text.trimmed().isEmpty())
         return true;
-    return core::parseDecimalComma(text).has_value();
+    const std::optional<double> v = core::parseDecimalComma(text);
+    return v && std::isfinite(*v);
 }
 
 Result calc(const Inputs &in)
@@ -120,12 +122,14 @@ Result calc(const Inputs &in)
     }
 
     if (fsUsable && std::isfinite(r.cls) && r.cls > 0 && !r.rows.empty()) {
-        double maxErr = 0;
+        std::optional<double> maxErr;
         for (const Row &row : r.rows)
-            if (std::isfinite(row.errPctFs) && row.errPctFs > maxErr)
+            if (std::isfinite(row.errPctFs) && (!maxErr || row.errPctFs > *maxErr))
                 maxErr = row.errPctFs;
+        // A verdict is drawn only from points that were graded.
+        r.noGradedPoint = !maxErr;
         r.maxErr = maxErr;
-        r.pass = maxErr <= r.cls + kClassMargin || core::lessOrEqual12(maxErr, r.cls);
+        r.pass = maxErr && (*maxErr <= r.cls + kClassMargin || core::lessOrEqual12(*maxErr, r.cls));
     }
     return r;
 }
@@ -162,7 +166,7 @@ QString resultText(const Result &r, const Texts &t)
         lines << u"• "_qs + t.maxError + u": %"_qs + f(*r.maxErr, 3) + u" FS  →  "_qs +
                      (r.pass ? t.pass + u" ✅"_qs : t.fail + u" ❌"_qs) + u"  ("_qs + t.cls + u": ±%"_qs + f(r.cls, 3) +
                      u" FS)"_qs;
-    else
+    else if (!r.noGradedPoint)
         lines << u"• "_qs + t.askFsClass;
     lines << t.correctionNote;
     return lines.join(u'\n') + u'\n';

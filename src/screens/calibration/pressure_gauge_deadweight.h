@@ -50,9 +50,11 @@ struct Result
     QString unit, areaUnit;
     double area, aEff, g, k, tare, fs, cls, alpha, temp, tref;
     std::vector<Row> rows;
-    // With the class check: the largest %FS and the verdict.
+    // With the class check: the largest %FS and the verdict, where a point was graded.
     std::optional<double> maxErr;
     bool pass = false;
+    // FS and class given but no point graded (no reading against a pressure): no verdict.
+    bool noGradedPoint = false;
 };
 
 Result calc(const Inputs &inputs);

@@ -1,5 +1,7 @@
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 
+#include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "ui/kernel/accessibility.h"
@@ -286,6 +288,15 @@ bool PressureGaugeDeadweightScreen::validate()
     };
     check(m_areaCtrl, true);
     check(m_gCtrl, true);
+    // The piston's area and g give the pressure: neither is zero or below.
+    for (ui::NumberField *f : {m_areaCtrl, m_gCtrl}) {
+        if (!validNumber(f->text(), true)) {
+            f->clearRule();
+            continue;
+        }
+        f->checkRule(core::parseDecimalComma(f->text()), core::FieldRule::positive());
+        ok = ok && !f->ruleRefused();
+    }
     for (ui::NumberField *f : {m_tareCtrl, m_fsCtrl, m_classCtrl})
         check(f, false);
     if (m_advanced)
@@ -300,8 +311,13 @@ bool PressureGaugeDeadweightScreen::validate()
 
 void PressureGaugeDeadweightScreen::calc()
 {
-    if (!validate())
+    // A refused field leaves only the fields' messages: no result, and no verdict, from before.
+    if (!validate()) {
+        m_result.clear();
+        m_resultLabel->clear();
+        m_resultCard->hide();
         return;
+    }
     const AppLocalizations &l = AppLocalizations::of();
     const Texts texts{l.dead_msg_1(),  l.dead_msg_20(), l.dead_msg_26(), l.dead_msg_25(), l.dead_msg_15(),
                       l.dead_msg_16(), l.dead_msg_27(), l.dead_msg_28(), l.dead_msg_22(), l.dead_msg_23(),

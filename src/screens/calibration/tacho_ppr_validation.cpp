@@ -13,9 +13,11 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// A figure with its decimals; one with no value (no pulse to divide by, a product past the
+// largest number) reads as the long dash.
 QString f(double v, int decimals = 6)
 {
-    return core::fixedOrNaN(v, decimals);
+    return core::fixedOrDash(v, decimals, core::kLongDash);
 }
 
 bool valid(double v)

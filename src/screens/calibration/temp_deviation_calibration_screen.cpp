@@ -393,10 +393,11 @@ void DeviationCalibrationScreen::addRecord()
 std::optional<double> DeviationCalibrationScreen::checkReference()
 {
     const std::optional<double> typed = readNumber(m_refTempCtrl->text());
-    if (!typed || !std::isfinite(*typed)) {
+    if (!typed) {
         m_refTempCtrl->clearRule();
         return typed;
     }
+    // A value that is not finite is refused by the rule too.
     return m_refTempCtrl->checkRule(typed, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
 }
 

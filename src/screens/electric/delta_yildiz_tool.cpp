@@ -39,6 +39,11 @@ Outcome calculate(DeltaYTransformDir dir, const std::array<QString, 3> &fields, 
     const double a = parse(fields[0]) * in;
     const double b = parse(fields[1]) * in;
     const double c = parse(fields[2]) * in;
+    // A value typed that is not finite is no resistance.
+    if (!anyEmpty && !core::allFinite({parse(fields[0]), parse(fields[1]), parse(fields[2])})) {
+        out.message = Message::InvalidInput;
+        return out;
+    }
     if (dir == DeltaYTransformDir::deltaToY) {
         if (anyEmpty) {
             out.message = Message::EnterAllDeltaSides;

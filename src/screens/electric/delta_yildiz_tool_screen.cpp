@@ -9,6 +9,7 @@
 #include "ui/layout/page_parts.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 #include "ui/theme/theme.h"
 #include "ui/controls/wrap_button.h"
 #include "ui/text/wrap_label.h"
@@ -335,6 +336,11 @@ void DeltaYildizTool::calculate()
                                          : QStringList{u"Rab"_qs, u"Rbc"_qs, u"Rac"_qs};
         QStringList lines;
         for (int i = 0; i < 3; ++i) {
+            // Values so large that the sums pass the largest number: the dash with its word.
+            if (!std::isfinite(out.values[i])) {
+                lines << names[i] + u" = "_qs + ui::tooLargeResult(l10n);
+                continue;
+            }
             outputs[i]->setText(fmt(out.values[i]));
             lines << names[i] + u" = "_qs + fmt(out.values[i]) + u' ' + m_outputUnit;
         }

@@ -1,5 +1,6 @@
 #include "screens/electronic/freq_duty_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/electronic/freq_duty.h"
 #include "ui/controls/segmented_button.h"
@@ -55,9 +56,9 @@ void FreqDutyScreen::refresh()
     const auto us = [](Num seconds) { return fmt(seconds ? Num(*seconds * 1000000) : Num(), 3); };
     const QString f = fmt(r.frequency, 3);
     column()->setReportText(QStringList{
-        frequencyMode ? l10n.elec_f() + u": "_qs + m_frequencyCtrl->text() + u" Hz"_qs
-                      : l10n.elec_period() + u": "_qs + m_periodCtrl->text() + u" ms"_qs,
-        l10n.elec_duty() + u": "_qs + m_dutyCtrl->text() + u" %"_qs,
+        frequencyMode ? l10n.elec_f() + u": "_qs + core::echoedNumber(m_frequencyCtrl->text()) + u" Hz"_qs
+                      : l10n.elec_period() + u": "_qs + core::echoedNumber(m_periodCtrl->text()) + u" ms"_qs,
+        l10n.elec_duty() + u": "_qs + core::echoedNumber(m_dutyCtrl->text()) + u" %"_qs,
         QString(),
         l10n.elec_f() + u": "_qs + f + u" Hz"_qs,
         l10n.elec_period() + u": "_qs + ms(r.period) + u" ms"_qs,

@@ -1,5 +1,6 @@
 #include "screens/electronic/lc_resonance_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/electronic/lc_resonance.h"
 #include "ui/fields/drop_down.h"
@@ -34,8 +35,8 @@ void LcResonanceScreen::refresh()
     const QString f0 = fmt(r.f0, 3) + u" Hz"_qs;
     const QString omega0 = fmt(r.omega0, 3) + u" rad/s"_qs;
     column()->setReportText(QStringList{
-        l10n.elec_l() + u": "_qs + m_lCtrl->text() + u' ' + lu.text(),
-        l10n.elec_c() + u": "_qs + m_cCtrl->text() + u' ' + cu.text(),
+        l10n.elec_l() + u": "_qs + core::echoedNumber(m_lCtrl->text()) + u' ' + lu.text(),
+        l10n.elec_c() + u": "_qs + core::echoedNumber(m_cCtrl->text()) + u' ' + cu.text(),
         QString(),
         u"f0 = "_qs + f0,
         u"ω0 = "_qs + omega0,

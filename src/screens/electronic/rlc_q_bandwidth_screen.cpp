@@ -1,5 +1,6 @@
 #include "screens/electronic/rlc_q_bandwidth_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/electronic/rlc_q_bandwidth.h"
 #include "ui/fields/drop_down.h"
@@ -60,9 +61,9 @@ void RlcQBandwidthScreen::refresh()
     const QString zeta = fmt(r.zeta, 4);
     column()->setReportText(QStringList{
         l10n.elec_topology() + u": "_qs + (topology == RlcTopology::Series ? l10n.elec_series() : l10n.elec_parallel()),
-        l10n.elec_r() + u": "_qs + m_rCtrl->text() + u' ' + ru.text(),
-        l10n.elec_l() + u": "_qs + m_lCtrl->text() + u' ' + lu.text(),
-        l10n.elec_c() + u": "_qs + m_cCtrl->text() + u' ' + cu.text(),
+        l10n.elec_r() + u": "_qs + core::echoedNumber(m_rCtrl->text()) + u' ' + ru.text(),
+        l10n.elec_l() + u": "_qs + core::echoedNumber(m_lCtrl->text()) + u' ' + lu.text(),
+        l10n.elec_c() + u": "_qs + core::echoedNumber(m_cCtrl->text()) + u' ' + cu.text(),
         QString(),
         u"f0 = "_qs + f0,
         u"ω0 = "_qs + fmt(r.omega0, 3) + u" rad/s"_qs,

@@ -1,5 +1,6 @@
 #include "screens/electronic/timer555_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/electronic/timer555.h"
 #include "ui/fields/drop_down.h"
@@ -149,9 +150,9 @@ void Timer555Screen::refreshAstable()
     const QString duty = fmt(a.duty ? Num(*a.duty * 100) : Num(), 1);
     m_astable->setReportText(QStringList{
         l10n.elec_555_mode() + u": "_qs + (diode ? l10n.elec_555_diode_mode_short() : l10n.elec_555_classic_mode_short()),
-        l10n.elec_ra() + u": "_qs + m_raCtrl->text() + u' ' + ru.text(),
-        l10n.elec_rb() + u": "_qs + m_rbCtrl->text() + u' ' + ru.text(),
-        l10n.elec_c() + u": "_qs + m_astableCCtrl->text() + u' ' + cu.text(),
+        l10n.elec_ra() + u": "_qs + core::echoedNumber(m_raCtrl->text()) + u' ' + ru.text(),
+        l10n.elec_rb() + u": "_qs + core::echoedNumber(m_rbCtrl->text()) + u' ' + ru.text(),
+        l10n.elec_c() + u": "_qs + core::echoedNumber(m_astableCCtrl->text()) + u' ' + cu.text(),
         QString(),
         u"Ton = "_qs + ms(a.ton) + u" ms"_qs,
         u"Toff = "_qs + ms(a.toff) + u" ms"_qs,
@@ -173,8 +174,8 @@ void Timer555Screen::refreshMonostable()
     const UnitScale &cu = unitAt(shortCapacitanceUnits(), m_monoCUnit->currentIndex());
     const Num t = timer555::monostable(readNumber(m_monoRCtrl->text(), ru), readNumber(m_monoCCtrl->text(), cu));
     m_monostable->setReportText(QStringList{
-        l10n.elec_r() + u": "_qs + m_monoRCtrl->text() + u' ' + ru.text(),
-        l10n.elec_c() + u": "_qs + m_monoCCtrl->text() + u' ' + cu.text(),
+        l10n.elec_r() + u": "_qs + core::echoedNumber(m_monoRCtrl->text()) + u' ' + ru.text(),
+        l10n.elec_c() + u": "_qs + core::echoedNumber(m_monoCCtrl->text()) + u' ' + cu.text(),
         QString(),
         l10n.elec_pulse_width() + u": "_qs + ms(t) + u" ms"_qs,
     }.join(u'\n'));

@@ -1,5 +1,6 @@
 #include "screens/electronic/voltage_divider_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/electronic/voltage_divider.h"
 #include "ui/fields/drop_down.h"
@@ -55,11 +56,11 @@ void VoltageDividerScreen::refresh()
     const QString ideal = fmt(r.ideal, 4) + u" V"_qs;
     const QString loaded = fmt(r.loaded, 4) + u" V"_qs;
     const QString drop = fmt(r.drop, 2) + u" %"_qs;
-    const QString rl = m_rlCtrl->text().isEmpty() ? u"-"_qs : m_rlCtrl->text() + u' ' + unit.text();
+    const QString rl = core::echoedNumber(m_rlCtrl->text()).isEmpty() ? u"-"_qs : core::echoedNumber(m_rlCtrl->text()) + u' ' + unit.text();
     column()->setReportText(QStringList{
-        l10n.elec_vin() + u": "_qs + m_vinCtrl->text() + u" V"_qs,
-        l10n.elec_r1() + u": "_qs + m_r1Ctrl->text() + u' ' + unit.text(),
-        l10n.elec_r2() + u": "_qs + m_r2Ctrl->text() + u' ' + unit.text(),
+        l10n.elec_vin() + u": "_qs + core::echoedNumber(m_vinCtrl->text()) + u" V"_qs,
+        l10n.elec_r1() + u": "_qs + core::echoedNumber(m_r1Ctrl->text()) + u' ' + unit.text(),
+        l10n.elec_r2() + u": "_qs + core::echoedNumber(m_r2Ctrl->text()) + u' ' + unit.text(),
         l10n.elec_rl() + u": "_qs + rl,
         QString(),
         l10n.elec_vout_ideal() + u": "_qs + ideal,

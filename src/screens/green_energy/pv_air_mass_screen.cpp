@@ -175,8 +175,9 @@ QString PvAirMassScreen::reportText() const
     core::TextReport r(l.pv_am_reportTitle());
     r.text(dash);
     r.line(l.pv_am_inputMode(), mode() == AngleMode::zenith ? l.pv_am_modeZenith() : l.pv_am_modeElevation());
-    r.line(l.pv_am_angle(), angle ? core::shortestDecimal(*angle) : u"-"_qs, u"°"_qs);
-    r.line(l.pv_am_altitude(), core::shortestDecimal(altitude), u"m"_qs);
+    // A number not finite (refused under its field) reads "-", as a missing one.
+    r.line(l.pv_am_angle(), angle && std::isfinite(*angle) ? core::shortestDecimal(*angle) : u"-"_qs, u"°"_qs);
+    r.line(l.pv_am_altitude(), std::isfinite(altitude) ? core::shortestDecimal(altitude) : u"-"_qs, u"m"_qs);
     r.text(dash);
     const Results &res = m_results;
     if (res.elevation)

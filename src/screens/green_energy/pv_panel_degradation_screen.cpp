@@ -205,9 +205,13 @@ QString PvPanelDegradationScreen::reportText() const
     const QString rule = u"---"_qs;
     QStringList t;
     t << l.pv_deg_reportTitle() << rule;
-    t << l.pv_deg_p0() + u": "_qs + core::toFixed(pv::readDecimal(m_p0Ctrl->text()).value_or(0), 2) + u" kW"_qs;
-    t << l.pv_deg_deg() + u": "_qs + core::toFixed(pv::readDecimal(m_degCtrl->text()).value_or(0), 3) + u" %/"_qs
-             + l.pv_deg_yearShort();
+    // An input as read; "-" for one its field refuses (not above zero, not finite).
+    const auto input = [](const QString &text, int decimals) {
+        const std::optional<double> v = pv::readDecimal(text);
+        return !v ? core::toFixed(0, decimals) : std::isfinite(*v) && *v > 0 ? core::toFixed(*v, decimals) : u"-"_qs;
+    };
+    t << l.pv_deg_p0() + u": "_qs + input(m_p0Ctrl->text(), 2) + u" kW"_qs;
+    t << l.pv_deg_deg() + u": "_qs + input(m_degCtrl->text(), 3) + u" %/"_qs + l.pv_deg_yearShort();
     t << l.pv_deg_years() + u": "_qs + QString::number(readYears(m_yearsCtrl->text()).value_or(0));
     t << l.pv_deg_model() + u": "_qs + modelLabel(m_model);
     t << rule;

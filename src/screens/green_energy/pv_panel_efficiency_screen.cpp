@@ -228,11 +228,11 @@ QString PvPanelEfficiencyScreen::summaryText() const
     };
     core::TextReport r(l.pv_eff_reportTitle());
     r.text(dash);
-    r.line(l.pv_eff_pmax(), m_pmaxCtrl->text().trimmed(), u"W"_qs);
-    r.line(l.pv_eff_g(), m_gCtrl->text().trimmed(), u"W/m²"_qs);
+    r.line(l.pv_eff_pmax(), core::echoedNumber(m_pmaxCtrl->text().trimmed()), u"W"_qs);
+    r.line(l.pv_eff_g(), core::echoedNumber(m_gCtrl->text().trimmed()), u"W/m²"_qs);
     r.line(l.pv_eff_area(), pv::fixedOrDash(part(&pv_eff::Result::area), 4), u"m²"_qs);
     r.line(l.pv_eff_eta(), pv::fixedOrDash(part(&pv_eff::Result::efficiency), 2), u"%"_qs);
-    r.line(l.pv_eff_count(), m_countCtrl->text().trimmed());
+    r.line(l.pv_eff_count(), core::echoedNumber(m_countCtrl->text().trimmed()));
     r.line(l.pv_eff_powerAtG(), pv::fixedOrDash(part(&pv_eff::Result::power), 1), u"W"_qs);
     r.text(dash).text(m_note).text(dash).text(l.pv_eff_formulaBlock());
     return r.toText(core::TextReport::Ending::None);

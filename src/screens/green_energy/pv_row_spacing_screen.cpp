@@ -272,7 +272,8 @@ QString PvRowSpacingScreen::reportText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
     const QString dash = u"—"_qs;
-    const auto text = [](const Input &in) { return in.field->text().trimmed(); };
+    // The inputs as typed, a zero without its sign.
+    const auto text = [](const Input &in) { return core::echoedNumber(in.field->text().trimmed()); };
     core::TextReport r(l.pv_row_spacing_reportTitle());
     r.text(dash);
     r.line(l.pv_row_spacing_panelLenLabel(), text(m_length), u"m"_qs);

@@ -515,9 +515,9 @@ QString PvSolarPositionScreen::reportText() const
     };
     core::TextReport r(l.pv_solar_position_title());
     r.text(dash);
-    r.line(l.pv_lat(), m_lat.field->text());
-    r.line(l.pv_lon(), m_lon.field->text());
-    r.line(l.pv_tz(), m_tz.field->text());
+    r.line(l.pv_lat(), core::echoedNumber(m_lat.field->text()));
+    r.line(l.pv_lon(), core::echoedNumber(m_lon.field->text()));
+    r.line(l.pv_tz(), core::echoedNumber(m_tz.field->text()));
     r.line(l.pv_date_time(), fmtDateTime(m_dateTime));
     r.text(dash);
     r.line(l.pv_azimuth(), pos(&pv_solar::Position::azimuth, 1) + kDeg);
@@ -536,9 +536,9 @@ QString PvSolarPositionScreen::reportText() const
         r.text(l.pv_poa_title());
         r.text(dash);
         r.line(l.pv_ghi_used(), ghiUsed);
-        r.line(l.pv_tilt(), m_tilt.field->text() + kDeg);
-        r.line(l.pv_panel_az(), m_planeAz.field->text() + kDeg);
-        r.line(l.pv_albedo(), m_albedo.field->text());
+        r.line(l.pv_tilt(), core::echoedNumber(m_tilt.field->text()) + kDeg);
+        r.line(l.pv_panel_az(), core::echoedNumber(m_planeAz.field->text()) + kDeg);
+        r.line(l.pv_albedo(), core::echoedNumber(m_albedo.field->text()));
         r.text(dash);
         r.line(l.pv_dni(), fmt(m_poa.dni, 0) + unit);
         r.line(l.pv_dhi(), fmt(m_poa.dhi, 0) + unit);

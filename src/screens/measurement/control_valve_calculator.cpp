@@ -9,9 +9,10 @@ namespace control_valve {
 
 namespace {
 
+// A value given and above zero; one that is not finite counts as none, as unreadable text.
 bool positive(const std::optional<double> &v)
 {
-    return v && *v > 0;
+    return v && std::isfinite(*v) && *v > 0;
 }
 
 } // namespace
@@ -136,12 +137,13 @@ Outcome kvToFlow(const Inputs &in)
     const std::optional<double> p1 = readNumber(in.p1);
     const std::optional<double> p2 = readNumber(in.p2);
     const std::optional<double> sg = specificGravity(in.density, in.useDensity);
-    const double r = readNumber(in.rangeability).value_or(50);
+    const std::optional<double> rangeability = readNumber(in.rangeability);
+    const double r = finite(rangeability) ? *rangeability : 50;
     if (positive(kvs) && positive(cv))
         return Failure::BothKvsAndCv;
     if (!positive(kvs) && positive(cv))
         kvs = *cv * cvToKv;
-    if (!positive(kvs) || !opening || !p1 || !p2 || !sg)
+    if (!positive(kvs) || !finite(opening) || !finite(p1) || !finite(p2) || !sg)
         return Failure::MissingValveInputs;
     const double p1Bar = toBar(*p1, in.pressureUnit);
     const double p2Bar = toBar(*p2, in.pressureUnit);

@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "ui/frame/app_bar.h"
 #include "ui/layout/card.h"
@@ -12,6 +13,7 @@
 #include "ui/kernel/shadow.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -318,6 +320,28 @@ void OrificeFlowCalculatorScreen::retranslate()
     m_diagram->setAccessibleDescription(u"ΔP = P1 − P2; Q = C · A · √(2·ΔP / ((1 − β⁴)·ρ)), β = d2 / D1"_qs);
 }
 
+bool OrificeFlowCalculatorScreen::refused()
+{
+    // The root takes no negative difference, the density divides, and the bore stays inside the
+    // pipe (β below 1); a field left empty, and a pipe of 0, have the tool's own message.
+    using core::FieldRule;
+    const auto check = [](ui::NumberField *field, const FieldRule &rule) {
+        const std::optional<double> v = orifice::readNumber(field->text());
+        field->checkRule(v, rule);
+        return field->ruleRefused();
+    };
+    const std::optional<double> pipe = orifice::readNumber(m_pipeDiaCtrl->text());
+    bool refused = check(m_dpCtrl, FieldRule::notNegative());
+    refused = check(m_pipeDiaCtrl, FieldRule::notNegative()) || refused;
+    const bool bore = check(m_orificeDiaCtrl, FieldRule::notNegative());
+    if (!bore && pipe && std::isfinite(*pipe) && *pipe > 0)
+        refused = check(m_orificeDiaCtrl, FieldRule::below(*pipe, u"mm"_qs)) || refused;
+    refused = bore || refused;
+    refused = check(m_rhoCtrl, FieldRule::positive()) || refused;
+    refused = check(m_coeffCtrl, FieldRule::notNegative()) || refused;
+    return refused;
+}
+
 void OrificeFlowCalculatorScreen::calculateFlow()
 {
     Inputs in;
@@ -329,7 +353,15 @@ void OrificeFlowCalculatorScreen::calculateFlow()
     in.dpUnit = m_dpUnit;
     in.resultUnit = m_resultUnit;
     const AppLocalizations &l10n = AppLocalizations::of();
+    if (refused()) {
+        m_resultText.clear();
+        m_resultLabel->setText(m_resultText);
+        return;
+    }
     const std::optional<double> q = flow(in);
-    m_resultText = q ? l10n.orifice_msg_15(core::toFixed(*q, 3), m_resultUnit) : l10n.orifice_msg_14();
+    // Finite values whose product passes the largest number: the dash with its word.
+    m_resultText = !q                ? l10n.orifice_msg_14()
+                   : std::isfinite(*q) ? l10n.orifice_msg_15(core::toFixed(*q, 3), m_resultUnit)
+                                       : l10n.orifice_msg_15(ui::tooLargeResult(l10n), QString()).trimmed();
     m_resultLabel->setText(m_resultText);
 }

@@ -34,6 +34,8 @@ public:
 
 private:
     void calculateFlow();
+    // Refuses under its field each value the formula cannot take; whether one is refused.
+    bool refused();
 
     ui::AppBar *m_appBar = nullptr;
     ui::NumberField *m_dpCtrl = nullptr;

@@ -67,7 +67,7 @@ Result calculate(const Input &input)
         const auto s1 = parseValue(input.signalMax);
         const auto l0 = parseValue(input.levelMin);
         const auto l1 = parseValue(input.levelMax);
-        if (!s || !s0 || !s1 || !l0 || !l1) {
+        if (!s || !s0 || !s1 || !l0 || !l1 || *s1 == *s0) {
             result.message = Message::TransmitterMissing;
             return result;
         }
@@ -105,11 +105,15 @@ Result calculate(const Input &input)
     }
     }
     const double fill = total == 0 ? 0 : volume / total * 100;
-    result.currentVolume = core::toFixed(volume, 2);
-    result.totalVolume = core::toFixed(total, 2);
-    result.fillPercentage = core::toFixed(fill, 1);
+    const auto text = [&](double v, int decimals) {
+        result.tooLarge = result.tooLarge || !std::isfinite(v);
+        return core::fixedOrDash(v, decimals, core::kLongDash);
+    };
+    result.currentVolume = text(volume, 2);
+    result.totalVolume = text(total, 2);
+    result.fillPercentage = text(fill, 1);
     if (const auto density = parseValue(input.density))
-        result.mass = core::toFixed(volume * *density, 1);
+        result.mass = text(volume * *density, 1);
     return result;
 }
 

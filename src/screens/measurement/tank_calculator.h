@@ -52,11 +52,14 @@ struct Result
     QString totalVolume;       // two decimals
     QString fillPercentage;    // one decimal
     std::optional<QString> mass; // one decimal, only with a density
+    // A figure past the largest number (huge dimensions): written as the long dash.
+    bool tooLarge = false;
 };
 
 // The circular segment's area times the length, for a fill y between 0 and the diameter.
 double horizontalCylinderVolume(double diameter, double length, double level);
 
+// A transmitter range of no span (signal minimum equal to maximum) is no range.
 Result calculate(const Input &input);
 
 } // namespace tank

@@ -1,6 +1,7 @@
 #include "screens/measurement/tank_calculator_screen.h"
 
 #include "ui/theme/theme.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "ui/frame/app_bar.h"
 #include "ui/fields/drop_down.h"
@@ -11,6 +12,7 @@
 #include "ui/kernel/style.h"
 #include "ui/controls/switch.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,8 +167,38 @@ void TankCalculatorScreen::setTransmitter(bool on)
     retranslate();
 }
 
+bool TankCalculatorScreen::refused()
+{
+    // A dimension is a length greater than zero; a density not negative; the level and the
+    // transmitter's values finite (a negative level has the tool's own message).
+    using core::FieldRule;
+    const bool rectangular = m_type == TankType::dikdortgen;
+    const bool horizontal = m_type == TankType::yataySilindir;
+    bool refused = false;
+    const auto check = [&](ui::NumberField *field, bool read, const FieldRule &rule) {
+        if (!read) {
+            field->clearRule();
+            return;
+        }
+        field->checkRule(parseValue(field->text()), rule);
+        refused = field->ruleRefused() || refused;
+    };
+    check(m_dim1Ctrl, true, FieldRule::positive());
+    check(m_dim2Ctrl, rectangular || horizontal, FieldRule::positive());
+    check(m_dim3Ctrl, !horizontal, FieldRule::positive());
+    check(m_levelCtrl, !m_transmitter, FieldRule::finite());
+    for (ui::NumberField *f : {m_signalCtrl, m_signalMinCtrl, m_signalMaxCtrl, m_levelMinCtrl, m_levelMaxCtrl})
+        check(f, m_transmitter, FieldRule::finite());
+    check(m_densityCtrl, true, FieldRule::notNegative());
+    return refused;
+}
+
 void TankCalculatorScreen::calculate()
 {
+    if (refused()) {
+        setResult(QString());
+        return;
+    }
     Input in;
     in.type = m_type;
     in.transmitter = m_transmitter;
@@ -206,6 +238,8 @@ void TankCalculatorScreen::calculate()
                          l10n.tank_msg_12(r.fillPercentage)};
     if (r.mass)
         lines << l10n.tank_msg_13(*r.mass);
+    if (r.tooLarge)
+        lines << ui::tooLargeResult(l10n);
     lines << l10n.tank_msg_14();
     setResult(lines.join(u'\n'));
 }

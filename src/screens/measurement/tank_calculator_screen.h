@@ -36,6 +36,8 @@ private:
     void setTransmitter(bool on);
     void arrangeInputs();
     void calculate();
+    // Refuses under its field each value the shape's formulas cannot take; whether one is.
+    bool refused();
     void setResult(const QString &text);
 
     ui::AppBar *m_appBar = nullptr;

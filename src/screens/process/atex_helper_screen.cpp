@@ -1,5 +1,6 @@
 #include "screens/process/atex_helper_screen.h"
 
+#include "core/decimal_text.h"
 #include "core/field_rule.h"
 #include "core/release_later.h"
 #include "l10n/app_localizations.h"
@@ -81,7 +82,8 @@ bool checkConditions(std::initializer_list<std::pair<ui::NumberField *, bool>> f
             field->clearRule();
             continue;
         }
-        field->checkRule(atex::readNumber(field->text()), conditionRule(thickness));
+        // As read: a value that is not finite is refused by the rule too.
+        field->checkRule(core::parseDecimalComma(field->text().trimmed()), conditionRule(thickness));
         refused = field->ruleRefused() || refused;
     }
     return refused;

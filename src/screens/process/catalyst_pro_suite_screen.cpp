@@ -1,5 +1,6 @@
 #include "screens/process/catalyst_pro_suite_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/process/process_page_parts.h"
@@ -343,7 +344,11 @@ QString CatalystProSuiteScreen::buildReport() const
 {
     const AppLocalizations &l = AppLocalizations::of();
     QStringList lines{l.cat_msg_1(), QString(30, u'-'), l.cat_msg_8() + u": "_qs + titleForTab(l, m_tab), QString()};
-    lines << reportBlock(m_tab, texts(m_tab), m_outcomes[std::size_t(m_tab)]);
+    // The inputs as typed, a zero without its sign.
+    QStringList typed = texts(m_tab);
+    for (QString &t : typed)
+        t = core::echoedNumber(t);
+    lines << reportBlock(m_tab, typed, m_outcomes[std::size_t(m_tab)]);
     lines << spec(m_tab).note(l);
     return lines.join(u'\n') + u'\n';
 }

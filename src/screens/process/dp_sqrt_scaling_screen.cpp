@@ -1,5 +1,6 @@
 #include "screens/process/dp_sqrt_scaling_screen.h"
 
+#include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
@@ -260,22 +261,22 @@ QString DPSqrtScalingScreen::buildReport() const
     r.rule(30, u'-');
     r.line(l10n.dp_sqr_3(), m_txSqrt ? l10n.dp_sqr_4() : l10n.dp_sqr_5());
     r.text(u"Low cut: "_qs + (m_lowCutOn ? m_lowCutCtrl->text().trimmed() + u" %"_qs : u"OFF"_qs));
-    r.line(l10n.dp_sqr_9(), m_lrvCtrl->text().trimmed() + u' ' + dp);
-    r.line(l10n.dp_sqr_10(), m_urvCtrl->text().trimmed() + u' ' + dp);
-    r.line(l10n.dp_sqr_11(), m_maxFlowCtrl->text().trimmed() + u' ' + flow);
+    r.line(l10n.dp_sqr_9(), core::echoedNumber(m_lrvCtrl->text().trimmed()) + u' ' + dp);
+    r.line(l10n.dp_sqr_10(), core::echoedNumber(m_urvCtrl->text().trimmed()) + u' ' + dp);
+    r.line(l10n.dp_sqr_11(), core::echoedNumber(m_maxFlowCtrl->text().trimmed()) + u' ' + flow);
     r.blank();
     r.text(l10n.dp_sqr_14() + u':');
-    r.text(u"DP → Flow: "_qs + m_dpInCtrl->text().trimmed() + u' ' + dp + arrow
+    r.text(u"DP → Flow: "_qs + core::echoedNumber(m_dpInCtrl->text().trimmed()) + u' ' + dp + arrow
            + formatResult(m_results.flowFromDp, 3) + u' ' + flow);
-    r.text(u"mA → Flow: "_qs + m_maInCtrl->text().trimmed() + u" mA"_qs + arrow
+    r.text(u"mA → Flow: "_qs + core::echoedNumber(m_maInCtrl->text().trimmed()) + u" mA"_qs + arrow
            + formatResult(m_results.flowFromMa, 3) + u' ' + flow);
-    r.text(u"Flow → mA: "_qs + m_flowInCtrl->text().trimmed() + u' ' + flow + arrow
+    r.text(u"Flow → mA: "_qs + core::echoedNumber(m_flowInCtrl->text().trimmed()) + u' ' + flow + arrow
            + formatResult(m_results.maFromFlow, 3) + u" mA"_qs);
     r.blank();
     r.text(l10n.dp_sqr_18() + u':');
-    r.text(u"%DP → %Flow: "_qs + m_pctDpInCtrl->text().trimmed() + arrow + formatResult(m_results.pctFlowFromDp, 2)
+    r.text(u"%DP → %Flow: "_qs + core::echoedNumber(m_pctDpInCtrl->text().trimmed()) + arrow + formatResult(m_results.pctFlowFromDp, 2)
            + u" %"_qs);
-    r.text(u"%Flow → %DP: "_qs + m_pctFlowInCtrl->text().trimmed() + arrow + formatResult(m_results.pctDpFromFlow, 2)
+    r.text(u"%Flow → %DP: "_qs + core::echoedNumber(m_pctFlowInCtrl->text().trimmed()) + arrow + formatResult(m_results.pctDpFromFlow, 2)
            + u" %"_qs);
     r.blank();
     r.text(l10n.dp_sqr_27());

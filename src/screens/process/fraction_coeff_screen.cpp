@@ -1,5 +1,6 @@
 #include "screens/process/fraction_coeff_screen.h"
 
+#include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
@@ -236,10 +237,10 @@ QString FractionCoeffScreen::buildReport() const
     r.line(l10n.frac_msg_5(), unit);
     r.blank();
     if (splitter) {
-        r.line(l10n.frac_msg_6(), m_inStreamCtrl->text().trimmed() + flowUnit);
+        r.line(l10n.frac_msg_6(), core::echoedNumber(m_inStreamCtrl->text().trimmed()) + flowUnit);
         QString fractions = l10n.frac_msg_7() + u": "_qs;
         for (std::size_t i = 0; i < 4; ++i)
-            fractions += (i ? u"  a"_qs : u"a"_qs) + QString::number(i + 1) + u'=' + m_aCtrls[i]->text().trimmed();
+            fractions += (i ? u"  a"_qs : u"a"_qs) + QString::number(i + 1) + u'=' + core::echoedNumber(m_aCtrls[i]->text().trimmed());
         r.text(fractions);
         r.line(l10n.frac_msg_8(), fmt(m_results.sumAlpha, 6));
         r.blank();
@@ -250,8 +251,8 @@ QString FractionCoeffScreen::buildReport() const
         r.blank();
         r.text(l10n.frac_msg_18());
     } else {
-        r.line(l10n.frac_msg_11(), m_freshCtrl->text().trimmed() + flowUnit);
-        r.text(l10n.frac_msg_19() + u": α="_qs + m_alphaCtrl->text().trimmed());
+        r.line(l10n.frac_msg_11(), core::echoedNumber(m_freshCtrl->text().trimmed()) + flowUnit);
+        r.text(l10n.frac_msg_19() + u": α="_qs + core::echoedNumber(m_alphaCtrl->text().trimmed()));
         r.blank();
         r.text(l10n.frac_msg_20());
         r.text(u"R = αF/(1-α) = "_qs + fmt(m_results.recycle) + flowUnit);

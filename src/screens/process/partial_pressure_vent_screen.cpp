@@ -1,5 +1,6 @@
 #include "screens/process/partial_pressure_vent_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/process/process_page_parts.h"
@@ -287,9 +288,9 @@ QString PartialPressureVentScreen::buildReport() const
     const QStringList lines{
         l.pp_msg_1(),
         QString(30, u'-'),
-        l.pp_msg_2() + u": "_qs + m_totalCtrl->text().trimmed() + u" kPa"_qs,
-        l.pp_msg_3() + u": "_qs + m_tempCtrl->text().trimmed() + u" °C"_qs,
-        l.pp_msg_4() + u": "_qs + m_flowCtrl->text().trimmed() + u" kmol/h"_qs,
+        l.pp_msg_2() + u": "_qs + core::echoedNumber(m_totalCtrl->text().trimmed()) + u" kPa"_qs,
+        l.pp_msg_3() + u": "_qs + core::echoedNumber(m_tempCtrl->text().trimmed()) + u" °C"_qs,
+        l.pp_msg_4() + u": "_qs + core::echoedNumber(m_flowCtrl->text().trimmed()) + u" kmol/h"_qs,
         QString(),
         l.pp_msg_5() + u": "_qs + fmt(part(m_results, &Results::water)) + u" kPa  ("_qs + mode(m_waterMode) + u')',
         l.pp_msg_8() + u": "_qs + fmt(part(m_results, &Results::organic)) + u" kPa  ("_qs + mode(m_organicMode) + u')',

@@ -29,7 +29,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <optional>
 
 using namespace refinery;
@@ -490,8 +489,9 @@ private:
             m_selectedIndex = 0;
         // No temperature lies below absolute zero: said under the field, with no risk judged.
         const std::optional<double> typed = core::parseDecimalComma(m_tempCtrl->text().trimmed());
-        const bool refused = typed && std::isfinite(*typed)
-                             && !m_tempCtrl->checkRule(typed, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+        // A value that is not finite is refused by the rule too.
+        const bool refused =
+            typed && !m_tempCtrl->checkRule(typed, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
         if (!refused)
             m_tempCtrl->clearRule();
         m_banner->setVisible(!refused);

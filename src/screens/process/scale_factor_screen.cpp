@@ -1,5 +1,6 @@
 #include "screens/process/scale_factor_screen.h"
 
+#include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
@@ -234,9 +235,9 @@ QString ScaleFactorScreen::buildReport() const
     const QString baseUnit = trimmedBaseUnit.isEmpty() ? u"-"_qs : trimmedBaseUnit;
     core::TextReport r(l10n.sf_msg_1());
     r.rule(30, u'-');
-    r.line(l10n.sf_msg_2(), m_targetCtrl->text().trimmed() + u' ' + unitLabel(m_unit));
-    r.line(l10n.sf_msg_3(), m_hoursCtrl->text().trimmed() + u" h/y"_qs);
-    r.line(l10n.sf_msg_4(), m_baseCtrl->text().trimmed() + u' ' + baseUnit);
+    r.line(l10n.sf_msg_2(), core::echoedNumber(m_targetCtrl->text().trimmed()) + u' ' + unitLabel(m_unit));
+    r.line(l10n.sf_msg_3(), core::echoedNumber(m_hoursCtrl->text().trimmed()) + u" h/y"_qs);
+    r.line(l10n.sf_msg_4(), core::echoedNumber(m_baseCtrl->text().trimmed()) + u' ' + baseUnit);
     r.blank();
     r.line(l10n.sf_msg_8(), fmt(m_results.targetKgh, 4) + u" kg/h"_qs);
     r.line(l10n.sf_msg_9(), fmt(m_results.scaleFactor, 6));
@@ -244,7 +245,7 @@ QString ScaleFactorScreen::buildReport() const
     r.blank();
     r.text(l10n.sf_msg_11());
     for (std::size_t i = 0; i < 5; ++i) {
-        const QString value = m_otherCtrls[i]->text().trimmed();
+        const QString value = core::echoedNumber(m_otherCtrls[i]->text().trimmed());
         if (value.isEmpty())
             continue;
         const QString unit = m_otherUnitCtrls[i]->text().trimmed();

@@ -1,5 +1,6 @@
 #include "screens/process/time_constant_response_screen.h"
 
+#include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
@@ -35,10 +36,11 @@ QString reportForms(std::optional<double> t)
     return fmt(t) + u" s ("_qs + prettyTime(t) + u')';
 }
 
+// A field as typed for the report, a zero without its sign.
 QString fieldText(const ui::NumberField *field)
 {
     const QString t = field->text().trimmed();
-    return t.isEmpty() ? u"-"_qs : t;
+    return t.isEmpty() ? u"-"_qs : core::echoedNumber(t);
 }
 
 } // namespace

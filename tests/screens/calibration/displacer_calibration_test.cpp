@@ -121,17 +121,31 @@ TEST_F(DisplacerTest, TypeSwitchKeepsTextsAndTable)
     EXPECT_EQ(testing_ui::find<QLineEdit>(page(), u"Liquid Density (kg/m³)"_qs)->text(), u"1000"_qs);
 }
 
-TEST_F(DisplacerTest, NotANumberPassesTheChecks)
+TEST_F(DisplacerTest, AValueNotFiniteAsksForItAndAnOverflowShowsTheDash)
 {
-    level(u"NaN"_qs, u"100"_qs, u"1000"_qs);
-    EXPECT_EQ(column(1), (QStringList(5, u"NaN"_qs)));
+    // As unreadable text: the tool's own message, no table.
+    for (const QString &bad : {u"NaN"_qs, u"Infinity"_qs, u"1e400"_qs}) {
+        level(bad, u"100"_qs, u"1000"_qs);
+        EXPECT_TRUE(shows(kEnterAll)) << qPrintable(bad);
+        EXPECT_TRUE(tableRows().empty()) << qPrintable(bad);
+    }
     displacer::Inputs in;
     in.calibrationType = QString::fromUtf16(displacer::kInterface);
     in.length = u"1000"_qs;
     in.diameter = u"100"_qs;
     in.upperDensity = u"NaN"_qs;
     in.lowerDensity = u"850"_qs;
-    EXPECT_EQ(displacer::calculate(in).message, displacer::Message::None);
+    EXPECT_EQ(displacer::calculate(in).message, displacer::Message::EnterBothDensities);
+    in.upperDensity = u"1000"_qs;
+    in.lowerDensity = u"Infinity"_qs;
+    EXPECT_EQ(displacer::calculate(in).message, displacer::Message::EnterBothDensities);
+
+    // Finite values whose products pass the largest number.
+    level(u"1e300"_qs, u"1e300"_qs, u"1000"_qs);
+    EXPECT_EQ(column(2).last(), u"—"_qs);
+    EXPECT_TRUE(shows(u"— (too large to compute)"_qs));
+    level(u"1000"_qs, u"100"_qs, u"1000"_qs);
+    EXPECT_FALSE(shows(u"— (too large to compute)"_qs));
 }
 
 TEST_F(DisplacerTest, MessageKeepsItsLanguage)

@@ -139,12 +139,12 @@ TEST_F(LoadCellTest, Creep)
                                         u"• Creep ≈ 0.050 % (relative to reading)"_qs,
                                         u"• Creep ≈ 0.050 % (relative to applied load)"_qs}));
     EXPECT_TRUE(result().endsWith(u"load)\n"_qs));
-    // A zero reading: against the rated output with FS, NaN without.
+    // A zero reading: against the rated output with FS, the long dash without.
     set("y_t1", u"0"_qs);
     set("y_t2", u"0.002"_qs);
     EXPECT_EQ(lines()[8], u"• Creep ≈ 0.100 % (relative to reading)"_qs);
     set("fs_load", QString());
-    EXPECT_EQ(lines()[7], u"• Creep ≈ NaN % (relative to reading)"_qs);
+    EXPECT_EQ(lines()[7], u"• Creep ≈ — % (relative to reading)"_qs);
 }
 
 // The creep fields' minute unit is the page's; the creep line of the result says "dk" in every

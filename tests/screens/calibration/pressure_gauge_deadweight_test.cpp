@@ -118,25 +118,27 @@ TEST(DeadweightModel, EdgeCases)
     EXPECT_TRUE(l[5].endsWith(u" | -"_qs));
     EXPECT_EQ(l[9], u"• Enter FS and class(±%FS) for class check."_qs);
 
-    // αA with T empty: no correction, T=NaN; weight density 0: no buoyancy.
+    // αA with T empty: no correction, T written as the long dash; weight density 0: no buoyancy.
     in = firstExample();
     in.alpha = u"2.2e-5"_qs;
     in.rhoAir = u"1.2"_qs;
     in.rhoWeight = u"0"_qs;
     l = lines(in);
     EXPECT_TRUE(l[1].contains(u"A_eff=0.000490873"_qs) && l[1].endsWith(u"buoy=1.000000"_qs));
-    EXPECT_TRUE(l[2].contains(u"T=NaN°C"_qs)) << l[2].toStdString();
+    EXPECT_TRUE(l[2].contains(u"T=—°C"_qs)) << l[2].toStdString();
 
     // Area 0: every pRef not-a-number.
     in = firstExample();
     in.area = u"0"_qs;
     EXPECT_EQ(lines(in)[6], u"1 | 5.0000 | 5.0000 | - | 1.00000 | - | - | -"_qs);
 
-    // Every valid mass paired with a negative reading: maxErr 0, PASS.
+    // Every valid mass paired with a negative reading: no point graded, and no verdict.
     in = firstExample();
     for (QString &r : in.reading)
         r = r.isEmpty() ? r : u"-1"_qs;
-    EXPECT_TRUE(lines(in)[10].contains(u"%0.000 FS  →  PASS"_qs)) << lines(in)[10].toStdString();
+    const QString text = lines(in).join(u'\n');
+    EXPECT_FALSE(text.contains(u"PASS"_qs) || text.contains(u"FAIL"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Enter FS and class"_qs)) << text.toStdString();
 }
 
 TEST(DeadweightModel, ClassBoundary)
@@ -189,6 +191,15 @@ protected:
         return out;
     }
     ui::NumberField *field(const QString &label) { return fields(label).value(0); }
+    // The area and the first two points of the first example.
+    void typeTwoPoints()
+    {
+        ASSERT_TRUE(testing_ui::typeInto(screen.get(), u"Piston Area"_qs, u"490.873"_qs));
+        fields(u"Mass"_qs)[0]->setText(u"5"_qs);
+        fields(u"Indicated"_qs)[0]->setText(u"1"_qs);
+        fields(u"Mass"_qs)[1]->setText(u"10"_qs);
+        fields(u"Indicated"_qs)[1]->setText(u"2"_qs);
+    }
 
     std::unique_ptr<PressureGaugeDeadweightScreen> screen;
 };
@@ -230,13 +241,40 @@ TEST_F(DeadweightScreenTest, ValidationStopsTheCalculation)
     EXPECT_EQ(field(u"α_area"_qs)->errorText(), u"Enter number"_qs);
 }
 
+TEST_F(DeadweightScreenTest, AValueNotFiniteAndAnAreaOrGOfZeroAreRefused)
+{
+    typeTwoPoints();
+    field(u"Gauge FS"_qs)->setText(u"16"_qs);
+    struct Case
+    {
+        const char16_t *field, *text, *error;
+    };
+    // As unreadable text, with the sheet's message; an area or g of zero or below by its rule.
+    const Case cases[] = {
+        {u"Piston Area", u"NaN", u"Enter number"},       {u"Piston Area", u"1e400", u"Enter number"},
+        {u"Local g", u"-Infinity", u"Enter number"},     {u"Gauge FS", u"Infinity", u"Enter number"},
+        {u"Piston Area", u"0", u"Must be greater than zero."},
+        {u"Piston Area", u"-1000", u"Must be greater than zero."},
+        {u"Local g", u"0", u"Must be greater than zero."},
+    };
+    for (const Case &c : cases) {
+        ui::NumberField *f = field(QString::fromUtf16(c.field));
+        const QString start = f->text();
+        f->setText(QString::fromUtf16(c.text));
+        ASSERT_TRUE(testing_ui::press(screen.get(), u"Calculate"_qs));
+        EXPECT_EQ(f->errorText(), QString::fromUtf16(c.error)) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_TRUE(screen->resultText().isEmpty()) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_FALSE(testing_ui::showsText(screen.get(), u"PASS"_qs)) << QString::fromUtf16(c.text).toStdString();
+        f->setText(start);
+        ASSERT_TRUE(testing_ui::press(screen.get(), u"Calculate"_qs));
+        EXPECT_EQ(f->errorText(), QString()) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_TRUE(screen->resultText().contains(u"PASS"_qs)) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 TEST_F(DeadweightScreenTest, UnitsFollowAtOnceAndClearRestoresTheStartValues)
 {
-    ASSERT_TRUE(testing_ui::typeInto(screen.get(), u"Piston Area"_qs, u"490.873"_qs));
-    fields(u"Mass"_qs)[0]->setText(u"5"_qs);
-    fields(u"Indicated"_qs)[0]->setText(u"1"_qs);
-    fields(u"Mass"_qs)[1]->setText(u"10"_qs);
-    fields(u"Indicated"_qs)[1]->setText(u"2"_qs);
+    typeTwoPoints();
     ASSERT_TRUE(testing_ui::press(screen.get(), u"Calculate"_qs));
     const QString before = screen->resultText();
     QList<ui::DropDown *> drops = screen->findChildren<ui::DropDown *>();

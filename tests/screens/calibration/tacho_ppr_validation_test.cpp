@@ -83,7 +83,7 @@ TEST_F(TachoTest, NominalPprAndExpectedPeriod)
                            "• Suggested PPR_set: ≈ 100.000\n\n"_qs))
         << r.toStdString();
     EXPECT_TRUE(r.contains(u"[Enstrümantal] Instrumental: Frequency / Period\n"
-                           "• Signal frequency: NaN Hz \n\n\n"
+                           "• Signal frequency: — Hz \n\n\n"
                            "• Period T ≈ 0.400000 ms, M=1\n"
                            "• Theoretical uncertainty (±): ≈ %0.005   [components → Δt/T/M=0.000%, ppm=0.005%]\n\n"
                            "• Suggestion: Period-based measurement looks lower uncertainty.\n"_qs))
@@ -130,9 +130,11 @@ TEST_F(TachoTest, ZeroPulsesAndEdges)
     type(u"Timebase Accuracy"_qs, QString());
     const QString r = result();
     EXPECT_TRUE(r.contains(u"• Actual PPR (mechanical): 0.000000\n"_qs));
-    EXPECT_TRUE(r.contains(u"≈ %0.000   [components → 1/N=NaN%, ppm=0.000%, Δt/T=0.000%]"_qs)) << r.toStdString();
+    // No pulse to divide by: the long dash.
+    EXPECT_TRUE(r.contains(u"≈ %0.000   [components → 1/N=—%, ppm=0.000%, Δt/T=0.000%]"_qs)) << r.toStdString();
     EXPECT_TRUE(r.contains(u"(≈ %-100.000)"_qs));
-    EXPECT_TRUE(r.contains(u"k = NaN\n"_qs));
+    EXPECT_TRUE(r.contains(u"k = —\n"_qs));
+    EXPECT_FALSE(r.contains(u"NaN"_qs) || r.contains(u"Infinity"_qs));
     // Speeds that make the method impossible.
     type(u"RPM (Reference)"_qs, u"-5"_qs);
     EXPECT_TRUE(result().contains(u"• Data missing for mechanical method.\n"_qs));

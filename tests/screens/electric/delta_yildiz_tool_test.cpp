@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+
 using namespace delta_yildiz;
 
 namespace {
@@ -36,8 +38,17 @@ TEST(DeltaYildiz, BothDirectionsAndTheirMessages)
               (QStringList{u"0"_qs, u"0"_qs, u"5"_qs}));
     EXPECT_EQ(lines(calculate(toStar, {u"-5"_qs, u"10"_qs, u"10"_qs}, u"Ω"_qs, u"Ω"_qs)),
               (QStringList{u"-3.333333"_qs, u"-3.333333"_qs, u"6.666667"_qs}));
-    EXPECT_EQ(lines(calculate(toStar, {u"1e308"_qs, u"1e308"_qs, u"1"_qs}, u"MΩ"_qs, u"Ω"_qs)),
-              (QStringList{u"NaN"_qs, u"NaN"_qs, u"NaN"_qs}));
+    // Values so large that the scaled sum passes the largest number: none is finite (the page
+    // writes the dash with its word).
+    const Outcome huge = calculate(toStar, {u"1e308"_qs, u"1e308"_qs, u"1"_qs}, u"MΩ"_qs, u"Ω"_qs);
+    EXPECT_EQ(huge.message, Message::None);
+    for (double v : huge.values)
+        EXPECT_FALSE(std::isfinite(v));
+    // A value typed that is not finite is invalid input.
+    for (const QString &bad : {u"NaN"_qs, u"Infinity"_qs, u"-1e400"_qs}) {
+        EXPECT_EQ(calculate(toStar, {bad, u"10"_qs, u"10"_qs}, u"Ω"_qs, u"Ω"_qs).message, Message::InvalidInput);
+        EXPECT_EQ(calculate(toDelta, {u"10"_qs, bad, u"10"_qs}, u"Ω"_qs, u"Ω"_qs).message, Message::InvalidInput);
+    }
 
     EXPECT_EQ(calculate(toStar, {u"30"_qs, u" "_qs, u"30"_qs}, u"Ω"_qs, u"Ω"_qs).message, Message::EnterAllDeltaSides);
     EXPECT_EQ(calculate(toStar, {u"0"_qs, u"0"_qs, u"0"_qs}, u"Ω"_qs, u"Ω"_qs).message, Message::InvalidInput);

@@ -2,6 +2,7 @@
 #include "screens/measurement/orifice_flow_calculator.h"
 #include "screens/measurement/orifice_flow_calculator_screen.h"
 #include "support/qstring_printer.h"
+#include "support/screen_fixture.h"
 #include "support/ui_driver.h"
 #include "ui/fields/drop_down.h"
 
@@ -106,15 +107,42 @@ TEST(OrificeModel, OutOfRangeInputsFollowTheNumbers)
     EXPECT_TRUE(std::isinf(*orifice::flow(in)));
 }
 
-TEST_F(OrificeScreenTest, EdgeResultsAreWrittenAsNumbers)
+TEST_F(OrificeScreenTest, ValuesTheFormulaCannotTakeAreRefusedUnderTheirField)
 {
     typeExample();
-    typeInto(screen.get(), u"Orifice Diameter d2 (mm)"_qs, u"100"_qs);
-    EXPECT_EQ(calculate(), u"Instant Flow Rate: Infinity m³/h"_qs);
-    typeInto(screen.get(), u"Orifice Diameter d2 (mm)"_qs, u"150"_qs);
-    EXPECT_EQ(calculate(), u"Instant Flow Rate: NaN m³/h"_qs);
+    struct Case
+    {
+        const char16_t *field, *text, *error;
+    };
+    // The bore inside the pipe (β below 1), no negative difference under the root, a density to
+    // divide by; every value finite.
+    const Case cases[] = {
+        {u"Orifice Diameter d2 (mm)", u"100", u"Must be less than 100 mm."},
+        {u"Orifice Diameter d2 (mm)", u"150", u"Must be less than 100 mm."},
+        {u"Orifice Diameter d2 (mm)", u"-1", u"Must not be negative."},
+        {u"ΔP (P1-P2)", u"-1", u"Must not be negative."},
+        {u"Fluid Density p (kg/m³)", u"0", u"Must be greater than zero."},
+        {u"Fluid Density p (kg/m³)", u"-1000", u"Must be greater than zero."},
+        {u"Pipe Diameter D1 (mm)", u"-100", u"Must not be negative."},
+        {u"Flow Coefficient C", u"-0.6", u"Must not be negative."},
+        {u"Flow Coefficient C", u"NaN", u"Must be a valid number."},
+        {u"ΔP (P1-P2)", u"1e400", u"Must be a valid number."},
+    };
+    for (const Case &c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        const QString start = testing_ui::find<QLineEdit>(screen.get(), field)->text();
+        typeInto(screen.get(), field, QString::fromUtf16(c.text));
+        EXPECT_EQ(calculate(), QString()) << field.toStdString() << " = " << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(screen_test::errorUnder(screen.get(), field), QString::fromUtf16(c.error)) << field.toStdString();
+        typeInto(screen.get(), field, start);
+    }
+    EXPECT_EQ(calculate(), u"Instant Flow Rate: 97.945 m³/h"_qs);
     typeInto(screen.get(), u"Orifice Diameter d2 (mm)"_qs, u"0"_qs);
     EXPECT_EQ(calculate(), u"Instant Flow Rate: 0.000 m³/h"_qs);
+    // Finite values whose product passes the largest number.
+    typeInto(screen.get(), u"Orifice Diameter d2 (mm)"_qs, u"50"_qs);
+    typeInto(screen.get(), u"Flow Coefficient C"_qs, u"1e308"_qs);
+    EXPECT_EQ(calculate(), u"Instant Flow Rate: — (too large to compute)"_qs);
 }
 
 TEST_F(OrificeScreenTest, DiagramAndItsStandIn)

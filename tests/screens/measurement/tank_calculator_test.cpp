@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
+#include "support/screen_fixture.h"
 #include "support/ui_driver.h"
 #include "ui/controls/switch.h"
 
@@ -101,18 +102,25 @@ TEST(TankModel, TransmitterScalesTheLevel)
     in.levelMax.clear();
     EXPECT_EQ(calculate(in).message, Message::TransmitterMissing);
 
-    // A flat signal range: an infinite level fills the tank, 0/0 gives NaN.
+    // A flat signal range is no range: the level would divide by zero.
     in.levelMax = u"4"_qs;
     in.signalMin = u"20"_qs;
-    in.signal = u"21"_qs;
-    EXPECT_EQ(calculate(in).fillPercentage, u"100.0");
-    in.signal = u"20"_qs;
-    in.density = u"1000"_qs;
-    const Result nan = calculate(in);
-    EXPECT_EQ(nan.currentVolume, u"NaN");
-    EXPECT_EQ(nan.totalVolume, u"24.00");
-    EXPECT_EQ(nan.fillPercentage, u"NaN");
-    EXPECT_EQ(nan.mass, u"NaN");
+    for (const QString &signal : {u"21"_qs, u"20"_qs}) {
+        in.signal = signal;
+        EXPECT_EQ(calculate(in).message, Message::TransmitterMissing) << qPrintable(signal);
+    }
+    // Huge dimensions whose product passes the largest number: the long dash.
+    Input huge;
+    huge.dimension1 = u"1e300"_qs;
+    huge.dimension2 = u"1e300"_qs;
+    huge.dimension3 = u"4"_qs;
+    huge.level = u"2"_qs;
+    const Result r2 = calculate(huge);
+    EXPECT_TRUE(r2.tooLarge);
+    EXPECT_EQ(r2.totalVolume, u"—");
+    huge.dimension1 = u"2"_qs;
+    huge.dimension2 = u"3"_qs;
+    EXPECT_FALSE(calculate(huge).tooLarge);
 }
 
 class TankScreenTest : public ::testing::Test
@@ -204,4 +212,37 @@ TEST_F(TankScreenTest, TheSwitchShowsTransmitterFieldsAndClearsTheResult)
     typeInto(screen, u"Level Max (m)"_qs, u"4"_qs);
     press(screen, u"Calculate 🔥"_qs);
     EXPECT_TRUE(screen->result().startsWith(u"Current Volume: 12.00 m³\n"_qs));
+}
+
+TEST_F(TankScreenTest, DimensionsAndValuesTheFormulasCannotTakeAreRefusedUnderTheirField)
+{
+    typeInto(screen, u"Width (m)"_qs, u"2"_qs);
+    typeInto(screen, u"Depth (m)"_qs, u"3"_qs);
+    typeInto(screen, u"Height (m)"_qs, u"4"_qs);
+    typeInto(screen, u"Current Level (m)"_qs, u"2"_qs);
+    struct Case
+    {
+        const char16_t *field, *text, *error;
+    };
+    const Case cases[] = {
+        {u"Width (m)", u"-1", u"Must be greater than zero."},      {u"Depth (m)", u"0", u"Must be greater than zero."},
+        {u"Height (m)", u"-1e300", u"Must be greater than zero."}, {u"Width (m)", u"Infinity", u"Must be a valid number."},
+        {u"Depth (m)", u"NaN", u"Must be a valid number."},        {u"Current Level (m)", u"1e400", u"Must be a valid number."},
+        {u"Fluid Density (kg/m³, optional)", u"-1000", u"Must not be negative."},
+    };
+    for (const Case &c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        const QString start = edit(field)->text();
+        typeInto(screen, field, QString::fromUtf16(c.text));
+        ASSERT_TRUE(press(screen, u"Calculate 🔥"_qs));
+        EXPECT_TRUE(screen->result().isEmpty()) << field.toStdString();
+        EXPECT_EQ(screen_test::errorUnder(screen, field), QString::fromUtf16(c.error)) << field.toStdString();
+        typeInto(screen, field, start);
+    }
+    press(screen, u"Calculate 🔥"_qs);
+    EXPECT_TRUE(screen->result().startsWith(u"Current Volume: 12.00 m³\n"_qs));
+    typeInto(screen, u"Width (m)"_qs, u"1e300"_qs);
+    typeInto(screen, u"Depth (m)"_qs, u"1e300"_qs);
+    press(screen, u"Calculate 🔥"_qs);
+    EXPECT_TRUE(screen->result().contains(u"\n— (too large to compute)\n"_qs)) << screen->result().toStdString();
 }

@@ -169,12 +169,27 @@ TEST_F(AtexScreenTest, BuilderFollowsItsInputsAtOnce)
     type(u"Gas AIT (°C)"_qs, u"90"_qs);
     EXPECT_EQ(screen->builderLevel(), atex::Level::Bad);
     EXPECT_EQ(notesOf(screen->suitabilityLines()).at(2), u"AIT risk: Gas AIT(90°C) ≤ 85°C+5.0°C.");
-    // Text that is no number, or no finite one, skips the check rather than judging it.
-    for (const QString &bad : {u"abc"_qs, u"1e400"_qs, u""_qs}) {
+    // Text that is no number skips the check rather than judging it.
+    for (const QString &bad : {u"abc"_qs, u""_qs}) {
         type(u"Gas AIT (°C)"_qs, bad);
         EXPECT_EQ(screen->builderLevel(), atex::Level::Ok) << qPrintable(bad);
         EXPECT_EQ(screen->suitabilityLines().size(), 5) << qPrintable(bad);
     }
+    // A value that is not finite is refused under the field, and nothing judged.
+    const struct
+    {
+        QString text;
+        QString error;
+    } notFinite[] = {{u"1e400"_qs, u"Must be a valid number."_qs},
+                     {u"NaN"_qs, u"Must be a valid number."_qs},
+                     {u"-1e400"_qs, u"Must be above absolute zero (-273.15 °C)."_qs}};
+    for (const auto &[text, error] : notFinite) {
+        type(u"Gas AIT (°C)"_qs, text);
+        EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), error) << qPrintable(text);
+        EXPECT_EQ(screen->builderLevel(), atex::Level::Ok) << qPrintable(text);
+        EXPECT_EQ(screen->suitabilityLines().size(), 2) << qPrintable(text);
+    }
+    type(u"Gas AIT (°C)"_qs, u"180"_qs);
 
     // Second protection, then Advanced off: the drop-down goes, the code stays.
     ASSERT_TRUE(pick(u"Protection Type (2) (optional)"_qs, u"eb"_qs));
@@ -341,12 +356,13 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     EXPECT_EQ(screen->parseNotes().last(), AppLocalizations::of().atex_note_final_decision());
     switchLanguage(u"en"_qs);
 
-    // Unreadable or endless numbers in the decoder's fields skip their checks.
+    // Endless numbers in the decoder's fields are refused, and nothing judged; unreadable ones
+    // skip their checks.
     for (QLineEdit *e : screen->findChildren<QLineEdit *>())
         if (e->isVisibleTo(screen))
             e->setText(u"1e400"_qs);
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
-    EXPECT_EQ(screen->parseNotes().size(), 3); // zone, temperature, final note
+    EXPECT_EQ(screen->parseNotes(), QStringList{u"—"_qs});
     for (QLineEdit *e : screen->findChildren<QLineEdit *>())
         if (e->isVisibleTo(screen))
             e->setText(u"x,y"_qs);
