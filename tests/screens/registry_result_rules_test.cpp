@@ -99,22 +99,6 @@ const QHash<QString, QList<QRegularExpression>> &infinityByDesign()
     return lines;
 }
 
-// Screens whose faults the walk finds and whose fixes are made on other branches, by screen and
-// by the walks that find them: expected to fail until the fixes are merged, then taken off this
-// list. Temporary.
-struct ExpectedFailure
-{
-    QString why;
-    QList<testing_ui::WalkSample> walks;
-};
-
-const QHash<QString, ExpectedFailure> &expectedToFail()
-{
-    using testing_ui::WalkSample;
-    static const QHash<QString, ExpectedFailure> screens = {};
-    return screens;
-}
-
 testing_ui::ResultWalkRules rulesOf(const QString &screen)
 {
     testing_ui::ResultWalkRules rules;
@@ -133,12 +117,6 @@ void walk(testing_ui::WalkedWindow &window, const QString &screen, testing_ui::W
 {
     const QStringList faults = testing_ui::walkResultRules(window, screen, rulesOf(screen), sample);
     constexpr int kShown = 60;
-    if (const auto expected = expectedToFail().constFind(screen);
-        expected != expectedToFail().cend() && expected->walks.contains(sample)) {
-        EXPECT_FALSE(faults.isEmpty()) << "expected to fail (" << qPrintable(expected->why)
-                                       << ") but keeps every rule now: take it off the list";
-        return;
-    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << qPrintable(faults.mid(0, kShown).join(u'\n'));
 }
 

@@ -71,8 +71,9 @@ Outcome nonContact(const Inputs &in)
     const double Zt = orZero(in.deadZoneTop);
     const double Zb = orZero(in.deadZoneBottom);
     const QString &vessel = in.vesselType;
-    // The vertical cylinder's diameter is optional: not finite, it is refused, not left out.
-    if (!core::allFinite({N, O, Zt, Zb}) || (vessel == u"radar_vessel_1" && d && !std::isfinite(*d)))
+    // The vertical cylinder's diameter is optional: not finite, it is refused, not left out. A
+    // negative nozzle is refused under its field too: the levels would start above the nozzle.
+    if (!core::allFinite({N, O, Zt, Zb}) || N < 0 || (vessel == u"radar_vessel_1" && d && !std::isfinite(*d)))
         return failed(Message::None);
     std::optional<double> W, Lp, S;
     if (vessel == u"radar_vessel_3") {
@@ -90,6 +91,9 @@ Outcome nonContact(const Inputs &in)
         return failed(Message::PrismDimensions);
     if (vessel == u"radar_vessel_4" && notPositive(S))
         return failed(Message::SphereDiameter);
+    // A negative dead zone would put the full level past the tank's top: refused as for a probe.
+    if (Zt < 0 || Zb < 0)
+        return failed(Message::DeadZoneNegative);
     const double R = *H - N - Zt - Zb - O;
     if (R <= 0)
         return failed(Message::RangeNotPositive);

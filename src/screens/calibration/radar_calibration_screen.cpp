@@ -261,7 +261,9 @@ void RadarCalibrationScreen::calculate()
     for (ui::NumberField *field : {m_tankDiameterCtrl, m_nozzleLengthCtrl, m_offsetCtrl, m_deadZoneTopCtrl,
                                    m_deadZoneBottomCtrl}) {
         if (optional.contains(field))
-            field->checkRule(calibration::readNumber(field->text()), core::FieldRule::finite());
+            field->checkRule(calibration::readNumber(field->text()), field == m_nozzleLengthCtrl
+                                                                          ? core::FieldRule::notNegative()
+                                                                          : core::FieldRule::finite());
         else
             field->clearRule();
     }

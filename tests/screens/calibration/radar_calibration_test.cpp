@@ -113,6 +113,17 @@ TEST(RadarModel, NonContactMessages)
     EXPECT_EQ(calculate(in).result, Message::RangeNotPositive);
     in.offset = u"1500,5"_qs;
     EXPECT_EQ(mmText(calculate(in).used.range), u"899.5"_qs);
+    // The offset is signed; a negative nozzle or dead zone would lift the full level past the top.
+    in.offset = u"-100"_qs;
+    EXPECT_EQ(mmText(calculate(in).used.range), u"2500.0"_qs);
+    in = cylinder(u"radar_vessel_1"_qs);
+    in.deadZoneBottom = u"-1"_qs;
+    EXPECT_EQ(calculate(in).result, Message::DeadZoneNegative);
+    in.deadZoneBottom = u"0"_qs;
+    EXPECT_EQ(calculate(in).result, Message::None);
+    in.nozzleLength = u"-1"_qs;
+    EXPECT_EQ(calculate(in).result, Message::None);
+    EXPECT_TRUE(calculate(in).rows.empty());
 }
 
 TEST(RadarModel, GuidedWave)
@@ -266,8 +277,9 @@ struct EdgeCase
     bool table;
     // The result card's text holds this (empty: the card is empty).
     QString result;
-    // The field refused with "Must be a valid number." (empty: none).
+    // The field refused (empty: none), and its message.
     QString refused;
+    QString why = u"Must be a valid number."_qs;
 };
 
 } // namespace
@@ -295,11 +307,12 @@ TEST_F(RadarScreenTest, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
         {"offset -1e400", u"", {h3000, {u"Offset (mm)"_qs, u"-1e400"_qs}}, false, {}, u"Offset (mm)"_qs},
         {"nozzle NaN", u"", {h3000, {u"Nozzle Length (mm)"_qs, u"NaN"_qs}}, false, {}, u"Nozzle Length (mm)"_qs},
         {"range past the largest", u"",
-         {{height, u"1e308"_qs}, {u"Nozzle Length (mm)"_qs, u"-1e308"_qs}}, false,
+         {{height, u"1e308"_qs}, {u"Offset (mm)"_qs, u"-1e308"_qs}}, false,
          u"Effective Measurement Range: "_qs + tooLarge, {}},
-        {"levels past the largest", u"",
-         {{height, u"1.7e308"_qs}, {u"Nozzle Length (mm)"_qs, u"1e308"_qs}, {u"Dead Zone (Bottom) mm"_qs, u"-1e308"_qs}},
-         false, u"Level: "_qs + tooLarge, {}},
+        {"nozzle -1e300", u"", {h3000, {u"Nozzle Length (mm)"_qs, u"-1e300"_qs}}, false, {},
+         u"Nozzle Length (mm)"_qs, u"Must not be negative."_qs},
+        {"dead zone -1000", u"", {h3000, {u"Dead Zone (Bottom) mm"_qs, u"-1000"_qs}}, false,
+         u"Dead zone cannot be negative!"_qs, {}},
         {"GWR dead zone NaN", u"level", {p2000, {u"Dead Zone (Top) mm"_qs, u"NaN"_qs}}, false, {},
          u"Dead Zone (Top) mm"_qs},
         {"GWR probe 1e400", u"level", {{probe, u"1e400"_qs}}, false, u"Enter probe length correctly!"_qs, {}},
@@ -334,7 +347,7 @@ TEST_F(RadarScreenTest, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
         for (const QString &label : labels) {
             if (!fieldShown(label))
                 continue;
-            EXPECT_EQ(screen_test::errorUnder(page(), label), label == c.refused ? u"Must be a valid number."_qs : QString())
+            EXPECT_EQ(screen_test::errorUnder(page(), label), label == c.refused ? c.why : QString())
                 << qPrintable(label);
         }
         QStringList shown = testing_ui::visibleTexts(page());
