@@ -15,8 +15,8 @@
 #include "screens/saved_lists.h"
 #include "support/held_text.h"
 #include "support/native_store.h"
+#include "support/stored_list_pages.h"
 #include "support/ui_driver.h"
-#include "ui/fields/text_field.h"
 #include "ui/frame/tab_bar.h"
 #include "ui/overlays/dialog.h"
 
@@ -35,7 +35,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <sys/resource.h>
 #include <thread>
 #include <vector>
@@ -311,8 +310,6 @@ struct ListPage
     PrefKey list;
     std::function<ui::ToolScreen *()> open;
     std::function<void(ui::ToolScreen *, const QString &entry)> change;
-    // nullopt while the page is still busy reading.
-    std::function<std::optional<QStringList>(ui::ToolScreen *)> shown;
 };
 
 std::vector<ListPage> listPages()
@@ -323,37 +320,13 @@ std::vector<ListPage> listPages()
          [](ui::ToolScreen *page, const QString &tag) {
              auto *flange = static_cast<Flange *>(page);
              ASSERT_TRUE(testing_ui::waitUntil([flange] { return !flange->isLoading(); }));
-             for (const auto &[field, text] : {std::pair{Flange::Tag, tag}, std::pair{Flange::Location, u"U2"_qs},
-                                               std::pair{Flange::Line, u"L-7"_qs}, std::pair{Flange::Gasket, u"SW"_qs}})
-                 flange->field(field)->edit()->setText(text);
-             flange->tabBar()->setCurrentIndex(Flange::ChecklistTab);
-             testing_ui::settle();
-             ASSERT_TRUE(testing_ui::press(page, l().flange_bji_btn_save()));
-         },
-         [](ui::ToolScreen *page) -> std::optional<QStringList> {
-             auto *flange = static_cast<Flange *>(page);
-             if (flange->isLoading())
-                 return std::nullopt;
-             QStringList tags;
-             for (const flange::RecordList::Entry &entry : flange->records().entries)
-                 tags << entry.record.tag;
-             return tags;
+             testing_ui::saveFlangeRecord(page, tag);
          }},
         {"part finder searches", PrefKey::PartFinderHistory, [] { return new PartFinderLiteScreen; },
          [](ui::ToolScreen *page, const QString &part) {
              auto *finder = static_cast<PartFinderLiteScreen *>(page);
              ASSERT_TRUE(testing_ui::waitUntil([finder] { return finder->isHistoryLoaded(); }));
-             ASSERT_TRUE(testing_ui::typeInto(page, l().part_msg_9(), part));
-             ASSERT_TRUE(testing_ui::press(page, u"Robotistan"_qs));
-         },
-         [](ui::ToolScreen *page) -> std::optional<QStringList> {
-             auto *finder = static_cast<PartFinderLiteScreen *>(page);
-             if (!finder->isHistoryLoaded())
-                 return std::nullopt;
-             QStringList parts;
-             for (qsizetype i = 0; i < finder->history().size(); ++i)
-                 parts << finder->history().at(i).mpn;
-             return parts;
+             testing_ui::searchPart(page, part);
          }},
     };
 }
@@ -392,10 +365,10 @@ TEST_F(StoreLockQuitTest, APageOpenedAgainShowsChangesHeldUpByAnotherRun)
             navigator.push(again);
             if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(again))
                 flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
-            std::optional<QStringList> shown;
-            EXPECT_TRUE(testing_ui::waitUntil([&] { return (shown = page.shown(again)).has_value(); }, 20000))
+            EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::listRead(again); }, 20000))
                 << "still busy while the other run holds the lock";
-            EXPECT_EQ(shown.value_or(QStringList()), (QStringList{u"P-2"_qs, u"P-1"_qs}));
+            EXPECT_EQ(testing_ui::listRead(again) ? testing_ui::shownEntries(again) : QStringList(),
+                      (QStringList{u"P-2"_qs, u"P-1"_qs}));
             EXPECT_TRUE(store.waitingForAnotherRun());
             EXPECT_TRUE(testing_ui::showsText(again, u"P-2"_qs));
             navigator.pop();

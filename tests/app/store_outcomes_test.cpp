@@ -7,7 +7,6 @@
 #include "l10n/localization_controller.h"
 #include "platform/url_launcher.h"
 #include "screens/main_menu_screen.h"
-#include "screens/metal/flange_bolted_joint_integrity.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/part_finder_lite.h"
 #include "screens/part_finder_lite_screen.h"
@@ -15,8 +14,8 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/held_text.h"
+#include "support/stored_list_pages.h"
 #include "support/ui_driver.h"
-#include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
 #include "ui/frame/tab_bar.h"
 #include "ui/overlays/dialog.h"
@@ -55,22 +54,12 @@ std::vector<Journey> journeys()
 {
     return {
         {"flange record saved", platform::PrefKey::FlangeRecords, [] { return new FlangeBoltedJointIntegrityScreen; },
-         [](ui::ToolScreen *page) {
-             auto *flange = static_cast<FlangeBoltedJointIntegrityScreen *>(page);
-             using Screen = FlangeBoltedJointIntegrityScreen;
-             for (const auto &[field, text] : {std::pair{Screen::Tag, u"P-1"_qs}, std::pair{Screen::Location, u"U2"_qs},
-                                               std::pair{Screen::Line, u"L-7"_qs}, std::pair{Screen::Gasket, u"SW"_qs}})
-                 flange->field(field)->edit()->setText(text);
-             flange->tabBar()->setCurrentIndex(Screen::ChecklistTab);
-             testing_ui::settle();
-             ASSERT_TRUE(testing_ui::press(page, l().flange_bji_btn_save()));
-         }},
+         [](ui::ToolScreen *page) { testing_ui::saveFlangeRecord(page); }},
         {"part searched", platform::PrefKey::PartFinderHistory, [] { return new PartFinderLiteScreen; },
          [](ui::ToolScreen *page) {
              auto *finder = static_cast<PartFinderLiteScreen *>(page);
              ASSERT_TRUE(testing_ui::waitUntil([finder] { return finder->isHistoryLoaded(); }));
-             ASSERT_TRUE(testing_ui::typeInto(page, l().part_msg_9(), u"Z1"_qs));
-             ASSERT_TRUE(testing_ui::press(page, u"Robotistan"_qs));
+             testing_ui::searchPart(page);
          }},
         {"substances saved and closed", platform::PrefKey::AtexSubstances, [] { return new AtexHelperScreen; },
          [](ui::ToolScreen *page) {
@@ -86,32 +75,15 @@ std::vector<Journey> journeys()
 // Shows the window once its store is read, opens the journey's page and writes there.
 void writeOnItsPage(VelmoraApp &app, platform::Preferences &store, const Journey &journey)
 {
-    app.resize(800, 900);
-    app.show();
-    ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
+    ASSERT_NO_FATAL_FAILURE(testing_ui::showOnceRead(app, store));
     ui::ToolScreen *page = journey.open();
     app.navigator()->push(page);
     testing_ui::settle();
     journey.write(page);
 }
 
-class StoreOutcomesTest : public ::testing::Test
+class StoreOutcomesTest : public testing_ui::StoredListsTest
 {
-protected:
-    void SetUp() override
-    {
-        localizationController().setLocale(Locale(u"en"_qs));
-        saved_lists::forgetOutcomes();
-    }
-    void TearDown() override
-    {
-        testing_ui::dismissSnack();
-        saved_lists::forgetOutcomes();
-        localizationController().setLocale(Locale(u"tr"_qs));
-    }
-
-    platform::FakeUrlLauncher launcher;
-    platform::ScopedUrlLauncher useLauncher{launcher};
 };
 
 // The question on screen over the window, if any.
@@ -223,9 +195,7 @@ TEST_F(StoreOutcomesTest, APageClosedWhileItsListIsReadHandsItsWriteOn)
         const auto writeAndLeave = [&](VelmoraApp &app, platform::SettingsPreferences &settings) {
             // Kept for the session where the disk refuses it.
             settings.setString(page.list, page.stored);
-            app.resize(800, 900);
-            app.show();
-            ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+            ASSERT_NO_FATAL_FAILURE(testing_ui::showOnceRead(app, settings));
             ui::ToolScreen *screen = page.open();
             app.navigator()->push(screen);
             ASSERT_TRUE(page.write(screen));
@@ -469,9 +439,7 @@ void forEachFailingFile(const QByteArray &content,
         platform::SettingsPreferences settings(failing.path());
         const platform::ScopedPreferences useSettings(settings);
         VelmoraApp app;
-        app.resize(800, 900);
-        app.show();
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+        ASSERT_NO_FATAL_FAILURE(testing_ui::showOnceRead(app, settings));
         body(fault, failing, settings, app);
         settings.flush();
         testing_ui::settle();
@@ -657,9 +625,6 @@ struct LongDamaged
     QString stored;
     std::function<ui::ToolScreen *()> open;
     std::function<bool(ui::ToolScreen *)> write; // as in closedDuringRead
-    std::function<bool(ui::ToolScreen *)> listRead;
-    // The entries a page holds, newest first, by their tag or part number.
-    std::function<QStringList(ui::ToolScreen *)> shown;
     QString added; // the entry the write adds
     // The entries read that the write keeps beside it, in order: every one but the entry cut
     // (the history keeping its length, its oldest makes room).
@@ -671,35 +636,11 @@ std::vector<LongDamaged> longDamaged()
     std::vector<LongDamaged> out;
     for (const ClosedDuringRead &page : closedDuringRead()) {
         const bool flange = page.list == platform::PrefKey::FlangeRecords;
-        QStringList kept;
-        if (flange) {
-            for (const flange::RecordList::Entry &entry : flange::readRecords(page.stored, true).entries)
-                kept << entry.record.tag;
-        } else {
-            for (const part_finder::HistoryItem &item : part_finder::historyFromJson(page.stored).value_or(part_finder::History{}))
-                kept << item.mpn;
-        }
+        QStringList kept = testing_ui::storedEntries(page.list, page.stored);
         kept.removeLast(); // the entry cut
         if (!flange)
             kept.removeLast(); // room for the search
         out.push_back({page.name, page.list, page.stored.chopped(2), page.open, page.write,
-                       [](ui::ToolScreen *screen) {
-                           if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen))
-                               return !flange->isLoading();
-                           return static_cast<PartFinderLiteScreen *>(screen)->isHistoryLoaded();
-                       },
-                       [](ui::ToolScreen *screen) {
-                           QStringList names;
-                           if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen)) {
-                               for (const flange::RecordList::Entry &entry : flange->records().entries)
-                                   names << entry.record.tag;
-                               return names;
-                           }
-                           const part_finder::SearchHistory &history = static_cast<PartFinderLiteScreen *>(screen)->history();
-                           for (qsizetype i = 0; i < history.size(); ++i)
-                               names << history.at(i).mpn;
-                           return names;
-                       },
                        flange ? u"P-1"_qs : u"Z1"_qs, std::move(kept)});
     }
     return out;
@@ -739,14 +680,11 @@ TEST_F(StoreOutcomesTest, AHandedOnWriteOverADamagedListIsStoredAndToldOnce)
             testing_ui::dismissSnack();
             // Said once: the page opened again shows the list as it is now.
             ui::ToolScreen *again = page.open();
-            app.navigator()->push(again);
-            if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(again))
-                flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
-            ASSERT_TRUE(testing_ui::waitUntil([&] { return page.listRead(again); }, 60000));
+            ASSERT_NO_FATAL_FAILURE(testing_ui::openOnItsList(app, again));
             testing_ui::settle();
             EXPECT_EQ(testing_ui::snackOver(&app), QString());
             // The new entry where its time puts it, the others in their order.
-            QStringList shown = page.shown(again);
+            QStringList shown = testing_ui::shownEntries(again);
             EXPECT_EQ(shown.removeAll(page.added), 1);
             EXPECT_TRUE(shown == page.kept) << shown.size() << " entries shown beside the new one, from "
                                             << shown.value(0).toStdString() << " to "
@@ -775,16 +713,11 @@ TEST_F(StoreOutcomesTest, ADamagedListReadOnItsPageKeepsTheEntriesBeforeTheDamag
         platform::SettingsPreferences settings(file);
         const platform::ScopedPreferences useSettings(settings);
         VelmoraApp app;
-        app.resize(800, 900);
-        app.show();
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+        ASSERT_NO_FATAL_FAILURE(testing_ui::showOnceRead(app, settings));
         ui::ToolScreen *screen = page.open();
-        app.navigator()->push(screen);
-        if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen))
-            flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return page.listRead(screen); }, 60000));
+        ASSERT_NO_FATAL_FAILURE(testing_ui::openOnItsList(app, screen));
         EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == l().store_list_unreadable(); }));
-        QStringList shown = page.shown(screen);
+        QStringList shown = testing_ui::shownEntries(screen);
         // Before a search makes room, the history still holds its oldest readable entry.
         if (page.list == platform::PrefKey::PartFinderHistory && !shown.isEmpty())
             shown.removeLast();
@@ -793,14 +726,7 @@ TEST_F(StoreOutcomesTest, ADamagedListReadOnItsPageKeepsTheEntriesBeforeTheDamag
         ASSERT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }, 60000));
         EXPECT_TRUE(settings.flush());
         const QString stored = platform::SettingsPreferences(file).getString(page.list).value_or(QString());
-        QStringList written;
-        if (page.list == platform::PrefKey::FlangeRecords) {
-            for (const flange::RecordList::Entry &entry : flange::readRecords(stored, true).entries)
-                written << entry.record.tag;
-        } else {
-            for (const part_finder::HistoryItem &item : part_finder::historyFromJson(stored).value_or(part_finder::History{}))
-                written << item.mpn;
-        }
+        QStringList written = testing_ui::storedEntries(page.list, stored);
         // The new entry where its time puts it, the others in their order.
         EXPECT_EQ(written.removeAll(page.added), 1);
         EXPECT_TRUE(written == page.kept) << written.size() << " entries written beside the new one, of "

@@ -9,14 +9,12 @@
 #include "platform/store/preferences.h"
 #include "platform/store/settings_preferences.h"
 #include "platform/url_launcher.h"
-#include "screens/metal/flange_bolted_joint_integrity.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/part_finder_lite.h"
 #include "screens/part_finder_lite_screen.h"
 #include "screens/saved_lists.h"
+#include "support/stored_list_pages.h"
 #include "support/ui_driver.h"
-#include "ui/fields/text_field.h"
-#include "ui/frame/tab_bar.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,11 +23,6 @@
 #include <functional>
 
 namespace {
-
-const AppLocalizations &l()
-{
-    return AppLocalizations::of();
-}
 
 // One list's page and stored form.
 struct Page
@@ -41,11 +34,8 @@ struct Page
     std::function<QString(int i)> damagedEntry;    // the same with a raw control character
     std::function<QString(int i)> shownAs;         // what the page shows of entry i
     std::function<ui::ToolScreen *()> open;
-    std::function<bool(ui::ToolScreen *)> read;    // the list is read
-    std::function<QStringList(ui::ToolScreen *)> shown;
     std::function<void(ui::ToolScreen *)> write;   // the user adds an entry
     QString added;                                 // what the page shows of it
-    std::function<QStringList(const QString &stored)> entriesIn;
 };
 
 std::vector<Page> pages()
@@ -55,53 +45,12 @@ std::vector<Page> pages()
          [](int i) { return u"{\"mpn\":\"P%1\",\"ts\":%2}"_qs.arg(i).arg(1000000 - i); },
          [](int i) { return u"{\"mpn\":\"P%1"_qs.arg(i) + QChar(1) + u"\",\"ts\":%1}"_qs.arg(1000000 - i); },
          [](int i) { return u"P%1"_qs.arg(i); }, [] { return new PartFinderLiteScreen; },
-         [](ui::ToolScreen *s) { return static_cast<PartFinderLiteScreen *>(s)->isHistoryLoaded(); },
-         [](ui::ToolScreen *s) {
-             QStringList out;
-             const part_finder::SearchHistory &h = static_cast<PartFinderLiteScreen *>(s)->history();
-             for (qsizetype i = 0; i < h.size(); ++i)
-                 out << h.at(i).mpn;
-             return out;
-         },
-         [](ui::ToolScreen *s) {
-             ASSERT_TRUE(testing_ui::typeInto(s, l().part_msg_9(), u"Z1"_qs));
-             ASSERT_TRUE(testing_ui::press(s, u"Robotistan"_qs));
-         },
-         u"Z1"_qs,
-         [](const QString &stored) {
-             QStringList out;
-             for (const part_finder::HistoryItem &item : part_finder::historyFromJson(stored).value_or(part_finder::History()))
-                 out << item.mpn;
-             return out;
-         }},
+         [](ui::ToolScreen *s) { testing_ui::searchPart(s); }, u"Z1"_qs},
         {"flange records", platform::PrefKey::FlangeRecords, platform::PrefKey::FlangeRecordsUnreadable,
          [](int i) { return u"{\"id\":\"r%1\",\"tag\":\"T%1\"}"_qs.arg(i); },
          [](int i) { return u"{\"id\":\"r%1\",\"tag\":\"T%1"_qs.arg(i) + QChar(1) + u"\"}"_qs; },
          [](int i) { return u"T%1"_qs.arg(i); }, [] { return new FlangeBoltedJointIntegrityScreen; },
-         [](ui::ToolScreen *s) { return !static_cast<FlangeBoltedJointIntegrityScreen *>(s)->isLoading(); },
-         [](ui::ToolScreen *s) {
-             QStringList out;
-             for (const flange::RecordList::Entry &e : static_cast<FlangeBoltedJointIntegrityScreen *>(s)->records().entries)
-                 out << e.record.tag;
-             return out;
-         },
-         [](ui::ToolScreen *s) {
-             auto *flange = static_cast<FlangeBoltedJointIntegrityScreen *>(s);
-             using Screen = FlangeBoltedJointIntegrityScreen;
-             for (const auto &[field, text] : {std::pair{Screen::Tag, u"P-1"_qs}, std::pair{Screen::Location, u"U2"_qs},
-                                               std::pair{Screen::Line, u"L-7"_qs}, std::pair{Screen::Gasket, u"SW"_qs}})
-                 flange->field(field)->edit()->setText(text);
-             flange->tabBar()->setCurrentIndex(Screen::ChecklistTab);
-             testing_ui::settle();
-             ASSERT_TRUE(testing_ui::press(s, l().flange_bji_btn_save()));
-         },
-         u"P-1"_qs,
-         [](const QString &stored) {
-             QStringList out;
-             for (const flange::RecordList::Entry &e : flange::readRecords(stored, true).entries)
-                 out << e.record.tag;
-             return out;
-         }},
+         [](ui::ToolScreen *s) { testing_ui::saveFlangeRecord(s); }, u"P-1"_qs},
     };
 }
 
@@ -136,23 +85,8 @@ QString storedText(const Page &page, const Stored &stored)
     return u"["_qs + elements.join(u',') + u"]"_qs;
 }
 
-class StoredListRuleTest : public ::testing::Test
+class StoredListRuleTest : public testing_ui::StoredListsTest
 {
-protected:
-    void SetUp() override
-    {
-        localizationController().setLocale(Locale(u"en"_qs));
-        saved_lists::forgetOutcomes();
-    }
-    void TearDown() override
-    {
-        testing_ui::dismissSnack();
-        saved_lists::forgetOutcomes();
-        localizationController().setLocale(Locale(u"tr"_qs));
-    }
-
-    platform::FakeUrlLauncher launcher;
-    platform::ScopedUrlLauncher useLauncher{launcher};
 };
 
 } // namespace
@@ -174,14 +108,9 @@ TEST_F(StoredListRuleTest, BothPagesReadAStoredFileByOneRule)
             platform::SettingsPreferences settings(file);
             const platform::ScopedPreferences useSettings(settings);
             VelmoraApp app;
-            app.resize(800, 900);
-            app.show();
-            ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+            ASSERT_NO_FATAL_FAILURE(testing_ui::showOnceRead(app, settings));
             ui::ToolScreen *screen = page.open();
-            app.navigator()->push(screen);
-            if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen))
-                flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
-            ASSERT_TRUE(testing_ui::waitUntil([&] { return page.read(screen); }, 60000));
+            ASSERT_NO_FATAL_FAILURE(testing_ui::openOnItsList(app, screen));
             testing_ui::settle();
 
             // Every entry before the damage, or all of them.
@@ -189,13 +118,14 @@ TEST_F(StoredListRuleTest, BothPagesReadAStoredFileByOneRule)
             QStringList expected;
             for (int i = 0; i < readable; ++i)
                 expected << page.shownAs(i);
-            EXPECT_TRUE(page.shown(screen) == expected) << page.shown(screen).size() << " shown of " << readable;
+            EXPECT_TRUE(testing_ui::shownEntries(screen) == expected)
+                << testing_ui::shownEntries(screen).size() << " shown of " << readable;
             // Said for damage alone.
             if (stored.damaged) {
                 EXPECT_TRUE(testing_ui::waitUntil(
-                    [&] { return testing_ui::snackOver(&app) == l().store_list_unreadable(); }));
+                    [&] { return testing_ui::snackOver(&app) == AppLocalizations::of().store_list_unreadable(); }));
             } else {
-                EXPECT_NE(testing_ui::snackOver(&app), l().store_list_unreadable());
+                EXPECT_NE(testing_ui::snackOver(&app), AppLocalizations::of().store_list_unreadable());
             }
             testing_ui::dismissSnack();
 
@@ -204,7 +134,7 @@ TEST_F(StoredListRuleTest, BothPagesReadAStoredFileByOneRule)
             EXPECT_TRUE(settings.flush());
             const platform::SettingsPreferences after(file);
             const QString written = after.getString(page.list).value_or(QString());
-            QStringList entries = page.entriesIn(written);
+            QStringList entries = testing_ui::storedEntries(page.list, written);
             EXPECT_EQ(entries.removeAll(page.added), 1);
             // A search makes room in the history by the oldest entry, as at its limit.
             if (page.list == platform::PrefKey::PartFinderHistory && expected.size() > part_finder::kHistoryLimit)
