@@ -4,38 +4,19 @@
 #include "screens/calibration/psv_combined_screen.h"
 
 #include "level_sheets_fixture.h"
-#include "pdf/poppler.h"
-#include "platform/clipboard.h"
-#include "platform/print_service.h"
+#include "support/case_steps.h"
 #include "ui/page/status_box.h"
-
-#include <QLineEdit>
 
 namespace {
 
-// One action on the sheet: a tab shown, a field typed, a drop-down chosen or a button pressed.
-struct Step
-{
-    enum class Kind { Tab, Type, Choose, Press } kind;
-    QString name;
-    QString text{};
-};
+using testing_ui::choosing;
+using testing_ui::pressing;
+using testing_ui::typing;
+using Step = testing_ui::Step;
 
 Step onTab(int index)
 {
-    return {Step::Kind::Tab, QString::number(index)};
-}
-Step typing(const QString &field, const QString &text)
-{
-    return {Step::Kind::Type, field, text};
-}
-Step choosing(const QString &dropDown, const QString &entry)
-{
-    return {Step::Kind::Choose, dropDown, entry};
-}
-Step pressing(const QString &button)
-{
-    return {Step::Kind::Press, button};
+    return testing_ui::onTab(QString::number(index));
 }
 
 struct ComputingCase
@@ -51,7 +32,7 @@ struct ComputingCase
     QStringList notInReport{};
 };
 
-class PsvSheetCases : public level_sheets::SheetTest<PsvCombinedScreen>
+class PsvSheetCases : public level_sheets::SheetTest<PsvCombinedScreen>, protected testing_ui::ReportFakes
 {
 protected:
     void run(const ComputingCase &c)
@@ -60,22 +41,8 @@ protected:
         screen = std::make_unique<PsvCombinedScreen>();
         screen->resize(800, 1400);
         screen->show();
-        for (const Step &s : c.steps) {
-            switch (s.kind) {
-            case Step::Kind::Tab:
-                screen->showTab(s.name.toInt());
-                break;
-            case Step::Kind::Type:
-                type(s.name, s.text);
-                break;
-            case Step::Kind::Choose:
-                choose(s.name, s.text);
-                break;
-            case Step::Kind::Press:
-                press(s.name);
-                break;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            testing_ui::takeSteps(page(), c.steps, [this](const QString &tab) { screen->showTab(tab.toInt()); }));
         const QStringList chips = shownChips();
         for (const QString &text : c.page)
             EXPECT_TRUE(chips.contains(text) || shows(text)) << qPrintable(text) << "\nchips: " << qPrintable(chips.join(u" | "));
@@ -88,7 +55,7 @@ protected:
         if (!c.pdf.isEmpty()) {
             screen->printPdf();
             ASSERT_FALSE(printer.jobs().isEmpty());
-            const QStringList lines = poppler::lines(printer.jobs().last().bytes);
+            const QStringList lines = printedLines();
             for (const QString &text : c.pdf)
                 EXPECT_TRUE(lines.contains(text)) << qPrintable(text) << "\n" << qPrintable(lines.join(u'\n'));
         }
@@ -101,11 +68,6 @@ protected:
                 out << b->text();
         return out;
     }
-
-    platform::FakeClipboard clipboard;
-    platform::ScopedClipboard clipboardScope{clipboard};
-    platform::FakePrintService printer;
-    platform::ScopedPrintService printerScope{printer};
 };
 
 const QString kSet = u"Set Pressure"_qs;

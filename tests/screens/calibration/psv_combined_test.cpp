@@ -6,9 +6,8 @@
 #include "level_sheets_fixture.h"
 #include "support/swipe_drag.h"
 #include "pdf/poppler.h"
-#include "platform/clipboard.h"
 #include "platform/font_source.h"
-#include "platform/print_service.h"
+#include "support/case_steps.h"
 #include "support/line_height_check.h"
 #include "support/outcome_recorder.h"
 #include "support/screen_fixture.h"
@@ -469,7 +468,7 @@ TEST(PsvReport, OptionalLinesUnitTablesAndCsv)
 
 namespace {
 
-class PsvScreenTest : public level_sheets::SheetTest<PsvCombinedScreen>
+class PsvScreenTest : public level_sheets::SheetTest<PsvCombinedScreen>, protected testing_ui::ReportFakes
 {
 protected:
     void SetUp() override
@@ -486,15 +485,6 @@ protected:
                 out << b->text();
         return out;
     }
-    QStringList pdfLines()
-    {
-        return printer.jobs().isEmpty() ? QStringList() : poppler::lines(printer.jobs().last().bytes);
-    }
-
-    platform::FakeClipboard clipboard;
-    platform::ScopedClipboard clipboardScope{clipboard};
-    platform::FakePrintService printer;
-    platform::ScopedPrintService printerScope{printer};
 };
 
 } // namespace
@@ -594,7 +584,7 @@ TEST_F(PsvScreenTest, ARefusedValueWithholdsTheVerdictsThatReadIt)
     EXPECT_FALSE(report.contains(u"PASS"_qs));
     press(u"PDF"_qs);
     ASSERT_EQ(printer.jobs().size(), 1);
-    QStringList lines = pdfLines();
+    QStringList lines = printedLines();
     EXPECT_EQ(lines.count(u"Overall Result —"_qs), 2) << qPrintable(lines.join(u'\n'));
     EXPECT_EQ(lines.count(u"Blowdown evaluation —"_qs), 2) << qPrintable(lines.join(u'\n'));
     EXPECT_TRUE(lines.contains(u"Set evaluation Set PASS"_qs));
@@ -684,7 +674,7 @@ TEST_F(PsvScreenTest, ARefusalElsewhereLeavesTheOtherVerdicts)
         << qPrintable(report);
     press(u"PDF"_qs);
     ASSERT_EQ(printer.jobs().size(), 1);
-    const QStringList lines = pdfLines();
+    const QStringList lines = printedLines();
     EXPECT_EQ(lines.count(u"Overall Result PASS"_qs), 1) << qPrintable(lines.join(u'\n'));
     EXPECT_EQ(lines.count(u"Overall Result —"_qs), 1);
     EXPECT_TRUE(lines.contains(u"Must be at least -1,01325 bar(g)."_qs));
@@ -770,7 +760,7 @@ TEST_F(PsvScreenTest, AbsoluteUnitsTakeNoSetPressureBelowAtmosphere)
             screen->showTab(0);
             EXPECT_EQ(chips(), (QStringList{u"—"_qs, u"Accumulation Good"_qs, u"Backpressure Good"_qs}));
             press(u"PDF"_qs);
-            const QStringList lines = pdfLines();
+            const QStringList lines = printedLines();
             EXPECT_EQ(lines.count(u"Overall Result —"_qs), 2) << qPrintable(lines.join(u'\n'));
             EXPECT_EQ(lines.count(u"Set evaluation —"_qs), 2);
             EXPECT_FALSE(lines.contains(u"Set evaluation Set PASS"_qs));
@@ -905,7 +895,7 @@ TEST_F(PsvScreenTest, PdfReportReadBack)
     press(u"PDF"_qs);
     ASSERT_EQ(printer.jobs().size(), 1);
     EXPECT_EQ(poppler::pageSize(printer.jobs()[0].bytes), u"595 x 842"_qs);
-    QStringList lines = pdfLines();
+    QStringList lines = printedLines();
     const auto has = [&lines](const QString &t) { return lines.contains(t); };
     EXPECT_TRUE(lines.first().startsWith(u"PSV / PRV Test Report "_qs));
     EXPECT_TRUE(has(u"Tag: —"_qs));
@@ -934,7 +924,7 @@ TEST_F(PsvScreenTest, PdfReportReadBack)
     screen->printPdf();
     ASSERT_EQ(printer.jobs().size(), 2);
     EXPECT_GE(printer.jobs()[1].pages, 2);
-    lines = pdfLines();
+    lines = printedLines();
     EXPECT_TRUE(has(u"1 10.150 a;b"_qs));
     EXPECT_TRUE(has(u"Set evaluation Set PASS"_qs));
     EXPECT_TRUE(has(u"Notes"_qs));

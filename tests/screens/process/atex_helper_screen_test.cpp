@@ -16,6 +16,7 @@
 #include "platform/text_recognition.h"
 #include "process_test_support.h"
 #include "screens/saved_lists.h"
+#include "support/case_steps.h"
 #include "support/failing_store.h"
 #include "support/lazy_tabs.h"
 #include "support/outcome_recorder.h"
@@ -52,15 +53,7 @@ protected:
     bool pick(QWidget *root, const QString &dropDown, const QString &entry)
     {
         auto *combo = testing_ui::find<QComboBox>(root, dropDown);
-        if (!combo || !combo->isVisibleTo(root))
-            return false;
-        const int index = combo->findText(entry);
-        if (index < 0)
-            return false;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        testing_ui::settle();
-        return true;
+        return combo && combo->isVisibleTo(root) && testing_ui::pick(root, dropDown, entry);
     }
     bool pick(const QString &dropDown, const QString &entry) { return pick(screen, dropDown, entry); }
     QComboBox *combo(const QString &name) { return testing_ui::find<QComboBox>(screen, name); }

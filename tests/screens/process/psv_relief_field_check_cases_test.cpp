@@ -3,36 +3,16 @@
 
 #include "screens/process/psv_relief_field_check_screen.h"
 
-#include "pdf/poppler.h"
-#include "platform/clipboard.h"
 #include "platform/font_source.h"
-#include "platform/print_service.h"
 #include "process_test_support.h"
-
-#include <QComboBox>
+#include "support/case_steps.h"
 
 namespace {
 
-// One action on the page: a tab shown, a field typed or a drop-down chosen.
-struct Step
-{
-    enum class Kind { Tab, Type, Pick } kind;
-    QString name;
-    QString text{};
-};
-
-Step onTab(const QString &name)
-{
-    return {Step::Kind::Tab, name};
-}
-Step typing(const QString &field, const QString &text)
-{
-    return {Step::Kind::Type, field, text};
-}
-Step picking(const QString &dropDown, const QString &entry)
-{
-    return {Step::Kind::Pick, dropDown, entry};
-}
+using testing_ui::choosing;
+using testing_ui::onTab;
+using testing_ui::typing;
+using Step = testing_ui::Step;
 
 struct ComputingCase
 {
@@ -44,7 +24,7 @@ struct ComputingCase
     QStringList pdf{};
 };
 
-class PsvReliefCases : public process_test::ScreenTest<PsvReliefFieldCheckScreen>
+class PsvReliefCases : public process_test::ScreenTest<PsvReliefFieldCheckScreen>, protected testing_ui::ReportFakes
 {
 protected:
     void run(const ComputingCase &c)
@@ -55,26 +35,9 @@ protected:
         screen->resize(800, 1000);
         screen->show();
         testing_ui::settle();
-        for (const Step &s : c.steps) {
-            switch (s.kind) {
-            case Step::Kind::Tab:
-                ASSERT_TRUE(testing_ui::press(screen, s.name)) << qPrintable(s.name);
-                break;
-            case Step::Kind::Type:
-                ASSERT_TRUE(testing_ui::typeInto(screen, s.name, s.text)) << qPrintable(s.name);
-                break;
-            case Step::Kind::Pick: {
-                auto *combo = testing_ui::find<QComboBox>(screen, s.name);
-                ASSERT_TRUE(combo) << qPrintable(s.name);
-                const int index = combo->findText(s.text);
-                ASSERT_GE(index, 0) << qPrintable(s.text);
-                combo->setCurrentIndex(index);
-                emit combo->activated(index);
-                break;
-            }
-            }
-            testing_ui::settle();
-        }
+        ASSERT_NO_FATAL_FAILURE(testing_ui::takeSteps(screen, c.steps, [this](const QString &tab) {
+            ASSERT_TRUE(testing_ui::press(screen, tab)) << qPrintable(tab);
+        }));
         ASSERT_TRUE(testing_ui::press(screen, u"Copy"_qs));
         process_test::takeSnack();
         const QStringList lines = screen->resultText().split(u'\n');
@@ -85,15 +48,11 @@ protected:
             return;
         ASSERT_TRUE(testing_ui::press(screen, u"PDF Report"_qs));
         ASSERT_FALSE(printer.jobs().isEmpty());
-        const QString text = poppler::lines(printer.jobs().last().bytes).join(u'\n');
+        const QString text = printedLines().join(u'\n');
         for (const QString &expected : c.pdf)
             EXPECT_TRUE(text.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(text);
     }
 
-    platform::FakeClipboard clipboard;
-    platform::ScopedClipboard scopedClipboard{clipboard};
-    platform::FakePrintService printer;
-    platform::ScopedPrintService scopedPrinter{printer};
     platform::FakeFontSource fonts;
     platform::ScopedFontSource scopedFonts{fonts};
 };
@@ -126,47 +85,47 @@ TEST_F(PsvReliefCases, EveryCaseComputes)
           u"Accumulation 10,00 %"_qs, u"Blowdown 7,00 %"_qs, u"Type conventional"_qs, u"12,013 bar(a)"_qs,
           u"10,313 bar(a)"_qs, u"Super: 0,00 / Built: 0,00 bar(g)"_qs, u"Orifice: D (A=0,110 in²)"_qs,
           u"Estimated capacity: ~427 kg/h"_qs}},
-        {"the service liquid", {picking(u"Service"_qs, u"Liquid"_qs)},
+        {"the service liquid", {choosing(u"Service"_qs, u"Liquid"_qs)},
          {u"Rough Capacity (liquid) Q: ~2,24 m³/h  (VERY rough)"_qs}, {u"Estimated capacity: ~2,24 m³/h"_qs}},
         {"liquid with the difference in bar(g)",
-         {picking(u"Service"_qs, u"Liquid"_qs), onTab(u"Orifice"_qs), picking(u"Unit: ΔP (approx)"_qs, u"bar(g)"_qs)},
+         {choosing(u"Service"_qs, u"Liquid"_qs), onTab(u"Orifice"_qs), choosing(u"Unit: ΔP (approx)"_qs, u"bar(g)"_qs)},
          {u"Rough Capacity (liquid) Q: ~2,24 m³/h  (VERY rough)"_qs}},
-        {"the letter T", {onTab(u"Orifice"_qs), picking(u"Orifice"_qs, u"T"_qs)},
+        {"the letter T", {onTab(u"Orifice"_qs), choosing(u"Orifice"_qs, u"T"_qs)},
          {u"Orifice: T  (A=16,000 in²)"_qs, u"Rough Capacity (gas) ṁ: ~62072 kg/h  (VERY rough)"_qs},
          {u"Estimated capacity: ~62072 kg/h"_qs}},
         // Op/Set with a set pressure of 100 bar(a).
         {"op 90 of 100 bar(a), conventional",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"90"_qs), picking(kOpUnit, u"bar(a)"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"90"_qs), choosing(kOpUnit, u"bar(a)"_qs)},
          {u"• Operating/Set: Good  (Op/Set=89,9%)"_qs}},
         {"op 93 of 100 bar(a), conventional",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"93"_qs), picking(kOpUnit, u"bar(a)"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"93"_qs), choosing(kOpUnit, u"bar(a)"_qs)},
          {u"• Operating/Set: Caution  (Op/Set=92,9%)"_qs}},
         {"op 93.1 of 100 bar(a), conventional",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"93.1"_qs), picking(kOpUnit, u"bar(a)"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"93.1"_qs), choosing(kOpUnit, u"bar(a)"_qs)},
          {u"• Operating/Set: Risky  (Op/Set=93,0%)"_qs}},
         {"op 90 of 100 bar(a), balanced bellows",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"90"_qs), picking(kOpUnit, u"bar(a)"_qs),
-          picking(kType, u"Balanced Bellows"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"90"_qs), choosing(kOpUnit, u"bar(a)"_qs),
+          choosing(kType, u"Balanced Bellows"_qs)},
          {u"• Operating/Set: Good  (Op/Set=89,9%)"_qs}},
         {"op 93 of 100 bar(a), balanced bellows",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"93"_qs), picking(kOpUnit, u"bar(a)"_qs),
-          picking(kType, u"Balanced Bellows"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"93"_qs), choosing(kOpUnit, u"bar(a)"_qs),
+          choosing(kType, u"Balanced Bellows"_qs)},
          {u"• Operating/Set: Caution  (Op/Set=92,9%)"_qs}},
         {"op 93.1 of 100 bar(a), balanced bellows",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"93.1"_qs), picking(kOpUnit, u"bar(a)"_qs),
-          picking(kType, u"Balanced Bellows"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"93.1"_qs), choosing(kOpUnit, u"bar(a)"_qs),
+          choosing(kType, u"Balanced Bellows"_qs)},
          {u"• Operating/Set: Risky  (Op/Set=93,0%)"_qs}},
         {"op 95 of 100 bar(a), pilot",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"95"_qs), picking(kOpUnit, u"bar(a)"_qs),
-          picking(kType, u"Pilot Operated"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"95"_qs), choosing(kOpUnit, u"bar(a)"_qs),
+          choosing(kType, u"Pilot Operated"_qs)},
          {u"• Operating/Set: Good  (Op/Set=94,9%)"_qs}},
         {"op 98 of 100 bar(a), pilot",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"98"_qs), picking(kOpUnit, u"bar(a)"_qs),
-          picking(kType, u"Pilot Operated"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"98"_qs), choosing(kOpUnit, u"bar(a)"_qs),
+          choosing(kType, u"Pilot Operated"_qs)},
          {u"• Operating/Set: Caution  (Op/Set=98,0%)"_qs}},
         {"op 98.1 of 100 bar(a), pilot",
-         {typing(kSet, u"100"_qs), picking(kSetUnit, u"bar(a)"_qs), typing(kOp, u"98.1"_qs), picking(kOpUnit, u"bar(a)"_qs),
-          picking(kType, u"Pilot Operated"_qs)},
+         {typing(kSet, u"100"_qs), choosing(kSetUnit, u"bar(a)"_qs), typing(kOp, u"98.1"_qs), choosing(kOpUnit, u"bar(a)"_qs),
+          choosing(kType, u"Pilot Operated"_qs)},
          {u"• Operating/Set: Risky  (Op/Set=98,1%)"_qs}},
         // Accumulation and blowdown grades.
         {"accumulation 0", {typing(kAcc, u"0"_qs)}, {u"• Accumulation: Risky  (0,00%)"_qs}},
@@ -182,12 +141,12 @@ TEST_F(PsvReliefCases, EveryCaseComputes)
         {"built-up 2 bar(g), conventional", {onTab(u"Backpressure"_qs), typing(u"Built-up Backpressure"_qs, u"2"_qs)},
          {u"• Backpressure: Caution  (BP≈20,0%)"_qs, u"Total Backpressure: 20,0 % of set (≈)"_qs}},
         {"built-up 2 bar(g), balanced bellows",
-         {picking(kType, u"Balanced Bellows"_qs), onTab(u"Backpressure"_qs), typing(u"Built-up Backpressure"_qs, u"2"_qs)},
+         {choosing(kType, u"Balanced Bellows"_qs), onTab(u"Backpressure"_qs), typing(u"Built-up Backpressure"_qs, u"2"_qs)},
          {u"• Backpressure: Good  (BP≈20,0%)"_qs}},
         {"built-up 2 bar(g), pilot",
-         {picking(kType, u"Pilot Operated"_qs), onTab(u"Backpressure"_qs), typing(u"Built-up Backpressure"_qs, u"2"_qs)},
+         {choosing(kType, u"Pilot Operated"_qs), onTab(u"Backpressure"_qs), typing(u"Built-up Backpressure"_qs, u"2"_qs)},
          {u"• Backpressure: Good  (BP≈20,0%)"_qs}},
-        {"set 1.01325 bar(a)", {typing(kSet, u"1.01325"_qs), picking(kSetUnit, u"bar(a)"_qs)},
+        {"set 1.01325 bar(a)", {typing(kSet, u"1.01325"_qs), choosing(kSetUnit, u"bar(a)"_qs)},
          {u"• Backpressure: Info  (BP≈0,0%)"_qs, u"• Operating/Set: Info  (Op/Set=—%)"_qs,
           u"Relieving Pressure: 1,013 bar(a)"_qs},
          {u"1,013 bar(a)"_qs}},
@@ -195,7 +154,7 @@ TEST_F(PsvReliefCases, EveryCaseComputes)
         {"an empty temperature in °C", {onTab(u"Orifice"_qs), typing(u"Relieving Temperature"_qs, QString())}, {gasAt25},
          {u"Estimated capacity: ~427 kg/h"_qs}},
         {"an empty temperature in K",
-         {onTab(u"Orifice"_qs), picking(u"Temperature unit"_qs, u"K"_qs), typing(u"Relieving Temperature"_qs, QString())},
+         {onTab(u"Orifice"_qs), choosing(u"Temperature unit"_qs, u"K"_qs), typing(u"Relieving Temperature"_qs, QString())},
          {gasAt25}, {u"Estimated capacity: ~427 kg/h"_qs}},
         {"commas in every number field",
          {typing(kSet, u"10,0"_qs), typing(kOp, u"9,0"_qs), typing(kAcc, u"10,0"_qs), typing(kBlow, u"7,0"_qs),
@@ -210,9 +169,9 @@ TEST_F(PsvReliefCases, EveryCaseComputes)
          {u"Rough Capacity (gas) ṁ: ~465 kg/h  (VERY rough)"_qs}, {u"Estimated capacity: ~465 kg/h"_qs}},
         {"super 1 psi(g), built-up 2 bar(g)",
          {onTab(u"Backpressure"_qs), typing(u"Superimposed Backpressure"_qs, u"1"_qs),
-          picking(u"Unit: Superimposed Backpressure"_qs, u"psi(g)"_qs), typing(u"Built-up Backpressure"_qs, u"2"_qs)},
+          choosing(u"Unit: Superimposed Backpressure"_qs, u"psi(g)"_qs), typing(u"Built-up Backpressure"_qs, u"2"_qs)},
          {u"Superimposed Backpressure: 1,00 psi(g)"_qs}, {u"Super: 1,00 / Built: 2,00 bar(g)"_qs}},
-        {"discharge type pilot", {picking(kType, u"Pilot Operated"_qs)}, {}, {u"Type pilot"_qs}},
+        {"discharge type pilot", {choosing(kType, u"Pilot Operated"_qs)}, {}, {u"Type pilot"_qs}},
     };
     for (const ComputingCase &c : cases)
         run(c);
@@ -225,7 +184,7 @@ TEST_F(PsvReliefCases, AnEmptyAccumulationStillMakesTheDocument)
     ASSERT_TRUE(testing_ui::typeInto(screen, kAcc, QString()));
     ASSERT_TRUE(testing_ui::press(screen, u"PDF Report"_qs));
     ASSERT_EQ(printer.jobs().size(), 1);
-    const QString text = poppler::lines(printer.jobs().last().bytes).join(u'\n');
+    const QString text = printedLines().join(u'\n');
     EXPECT_TRUE(text.contains(u"Accumulation — %"_qs)) << qPrintable(text);
     EXPECT_TRUE(text.contains(u"11,013 bar(a)"_qs)) << qPrintable(text);
     EXPECT_TRUE(text.contains(u"10,313 bar(a)"_qs)) << qPrintable(text);

@@ -2,14 +2,12 @@
 
 #include "core/field_rule.h"
 #include "pdf/poppler.h"
-#include "platform/clipboard.h"
 #include "platform/font_source.h"
-#include "platform/print_service.h"
 #include "process_test_support.h"
+#include "support/case_steps.h"
 #include "support/lazy_tabs.h"
 #include "ui/fields/text_field.h"
 
-#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -19,7 +17,7 @@ using testing_ui::typeInto;
 
 namespace {
 
-class PsvScreenTest : public process_test::ScreenTest<PsvReliefFieldCheckScreen>
+class PsvScreenTest : public process_test::ScreenTest<PsvReliefFieldCheckScreen>, protected testing_ui::ReportFakes
 {
 protected:
     void type(const QString &field, const QString &text)
@@ -28,13 +26,7 @@ protected:
     }
     void pick(const QString &dropDown, const QString &entry)
     {
-        auto *combo = testing_ui::find<QComboBox>(screen, dropDown);
-        ASSERT_TRUE(combo) << qPrintable(dropDown);
-        const int index = combo->findText(entry);
-        ASSERT_GE(index, 0) << qPrintable(entry);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        testing_ui::settle();
+        ASSERT_TRUE(testing_ui::pick(screen, dropDown, entry)) << qPrintable(dropDown) << ": " << qPrintable(entry);
     }
     void tab(const QString &name)
     {
@@ -52,15 +44,8 @@ protected:
         testing_ui::buildLazyTabs(screen);
         return screen->findChild<QPlainTextEdit *>();
     }
-    QString pdfText()
-    {
-        return printer.jobs().isEmpty() ? QString() : poppler::lines(printer.jobs().last().bytes).join(u'\n');
-    }
+    QString pdfText() { return printedLines().join(u'\n'); }
 
-    platform::FakeClipboard clipboard;
-    platform::ScopedClipboard scopedClipboard{clipboard};
-    platform::FakePrintService printer;
-    platform::ScopedPrintService scopedPrinter{printer};
     platform::FakeFontSource fonts;
     platform::ScopedFontSource scopedFonts{fonts};
 };
