@@ -24,6 +24,18 @@
 
 using ui::fieldRow;
 
+namespace {
+
+// The beam's angle as typed, refused under its field unless it passes `lowest` and lies below
+// 90 °.
+std::optional<double> beamAngle(ui::NumberField *field, const core::FieldRule &lowest)
+{
+    const std::optional<double> angle = field->checkRule(ultrasonic::read(field->text()), lowest);
+    return angle ? field->checkRule(angle, core::FieldRule::below(90, u"°"_qs)) : std::nullopt;
+}
+
+} // namespace
+
 UltrasonicFlowScreen::UltrasonicFlowScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(this))
@@ -176,10 +188,7 @@ void UltrasonicFlowScreen::calcTransit()
     if (refuseNotFinite({m_pathCount, m_deltaT}))
         return;
     // The beam crosses the pipe at an angle between 0 and 90 °: sin θ and cos θ positive.
-    std::optional<double> angle =
-        m_transitAngle->checkRule(read(m_transitAngle->text()), core::FieldRule::above(0, u"°"_qs));
-    if (angle)
-        angle = m_transitAngle->checkRule(angle, core::FieldRule::below(90, u"°"_qs));
+    const std::optional<double> angle = beamAngle(m_transitAngle, core::FieldRule::above(0, u"°"_qs));
     if (!angle) {
         m_result.reset();
         refresh();
@@ -200,10 +209,7 @@ void UltrasonicFlowScreen::calcDoppler()
     if (refuseNotFinite({m_carrierFrequency, m_deltaF}))
         return;
     // cos θ positive: an angle from 0 to below 90 °.
-    std::optional<double> angle =
-        m_dopplerAngle->checkRule(read(m_dopplerAngle->text()), core::FieldRule::atLeast(0, u"°"_qs));
-    if (angle)
-        angle = m_dopplerAngle->checkRule(angle, core::FieldRule::below(90, u"°"_qs));
+    const std::optional<double> angle = beamAngle(m_dopplerAngle, core::FieldRule::atLeast(0, u"°"_qs));
     if (!angle) {
         m_result.reset();
         refresh();
