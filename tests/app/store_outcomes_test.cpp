@@ -5,7 +5,6 @@
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
-#include "platform/url_launcher.h"
 #include "screens/main_menu_screen.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/part_finder_lite.h"

@@ -36,14 +36,6 @@ QString repeatedTo(const QString &piece, int length)
     return piece.repeated(length / piece.size() + 1).left(length);
 }
 
-bool inAppBar(const QWidget *w, const QWidget *page)
-{
-    for (const QWidget *a = w; a && a != page; a = a->parentWidget())
-        if (qobject_cast<const ui::AppBar *>(a))
-            return true;
-    return false;
-}
-
 // The page's own edits that take input, shown or on another tab.
 QList<QPointer<QWidget>> fieldsOf(QWidget *page)
 {
@@ -119,6 +111,14 @@ QString nameOf(QWidget *w)
 }
 
 } // namespace
+
+bool inAppBar(const QWidget *w, const QWidget *page)
+{
+    for (const QWidget *a = w; a && a != page; a = a->parentWidget())
+        if (qobject_cast<const ui::AppBar *>(a))
+            return true;
+    return false;
+}
 
 QList<HardText> hardTexts()
 {

@@ -41,6 +41,10 @@ struct HardText
 // 32,767-character text, in the order they are pasted.
 QList<HardText> hardTexts();
 
+// Whether w stands in the app bar of page (its title, back and actions), which the walks leave
+// alone.
+bool inAppBar(const QWidget *w, const QWidget *page);
+
 struct InputStep
 {
     QString what;

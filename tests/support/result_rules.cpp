@@ -110,6 +110,15 @@ std::optional<double> readNumber(QString digits)
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
+// The number a match shows, its sign in the first capture and its digits in the second.
+std::optional<double> signedNumber(const QRegularExpressionMatch &m)
+{
+    const std::optional<double> magnitude = readNumber(m.captured(2));
+    if (!magnitude)
+        return std::nullopt;
+    return m.captured(1).isEmpty() ? *magnitude : -*magnitude;
+}
+
 // A line that states an efficiency or a fraction: its percentages lie within 0-100 %.
 const QRegularExpression &efficiencyLine()
 {
@@ -165,10 +174,10 @@ QStringList brokenResultRules(const QString &line, const QString &before)
     const bool positionOnLine = position.match(line).hasMatch();
     for (auto it = numberAndUnit().globalMatch(line); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const std::optional<double> magnitude = readNumber(m.captured(2));
-        if (!magnitude)
+        const std::optional<double> shown = signedNumber(m);
+        if (!shown)
             continue;
-        const double value = m.captured(1).isEmpty() ? *magnitude : -*magnitude;
+        const double value = *shown;
         const QString unit = m.captured(3);
         for (const UnitRule &rule : unitRules()) {
             if (!rule.units.contains(unit))
@@ -191,10 +200,10 @@ QStringList brokenResultRules(const QString &line, const QString &before)
         || (onlyNumbers.match(line).hasMatch() && efficiencyLine().match(before).hasMatch())) {
         for (auto it = percentage().globalMatch(line); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const std::optional<double> magnitude = readNumber(m.captured(2));
-            if (!magnitude)
+            const std::optional<double> shown = signedNumber(m);
+            if (!shown)
                 continue;
-            const double value = m.captured(1).isEmpty() ? *magnitude : -*magnitude;
+            const double value = *shown;
             if (value < 0 || (value > 100 && !mayPassAHundred))
                 broken << u"\"%1\" is outside 0-100 %"_qs.arg(m.captured(0));
         }

@@ -10,7 +10,6 @@
 #include "support/ui_driver.h"
 #include "ui/fields/drop_down.h"
 #include "ui/fields/text_field.h"
-#include "ui/frame/app_bar.h"
 #include "ui/frame/tab_bar.h"
 #include "ui/frame/tool_screen.h"
 #include "ui/page/result_row.h"
@@ -84,14 +83,6 @@ const QList<QPair<QString, QString>> &overflowPairs()
 bool temperatureRule(const QString &fault)
 {
     return fault.contains(u"absolute zero") || fault.contains(u"below 0 K") || fault.contains(u"signed zero");
-}
-
-bool inAppBar(const QWidget *w, const QWidget *page)
-{
-    for (const QWidget *a = w; a && a != page; a = a->parentWidget())
-        if (qobject_cast<const ui::AppBar *>(a))
-            return true;
-    return false;
 }
 
 // Shown, or on a page of a stack (another tab) that would show it: results often stand on a tab

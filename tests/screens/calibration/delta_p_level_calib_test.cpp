@@ -3,6 +3,7 @@
 
 #include "level_sheets_fixture.h"
 #include "platform/clipboard.h"
+#include "support/number_field.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -199,9 +200,7 @@ TEST_F(DeltaPLevelScreenTest, AValueNotFiniteIsRefusedUnderItsFieldAndWithholdsT
         const QString field = QString::fromUtf16(c.field);
         const QString start = testing_ui::find<QLineEdit>(page(), field)->text();
         type(field, QString::fromUtf16(c.text));
-        ui::NumberField *number = nullptr;
-        for (QWidget *w = testing_ui::find<QLineEdit>(page(), field); w && !number; w = w->parentWidget())
-            number = qobject_cast<ui::NumberField *>(w);
+        ui::NumberField *number = testing_ui::numberField(page(), field);
         ASSERT_TRUE(number) << field.toStdString();
         EXPECT_EQ(number->errorText(), u"Must be a valid number."_qs) << field.toStdString();
         EXPECT_TRUE(tableRows().empty()) << field.toStdString();

@@ -3,6 +3,7 @@
 
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
+#include "support/number_field.h"
 #include "ui/page/expansion_tile.h"
 #include "ui/fields/text_field.h"
 
@@ -15,13 +16,7 @@ using level_sheets::SheetTest;
 class GasDetectorTest : public SheetTest<GasDetectorCalibrationScreen>
 {
 protected:
-    ui::NumberField *field(const QString &name)
-    {
-        for (QWidget *w = testing_ui::find<QLineEdit>(page(), name); w; w = w->parentWidget())
-            if (auto *f = qobject_cast<ui::NumberField *>(w))
-                return f;
-        return nullptr;
-    }
+    ui::NumberField *field(const QString &name) { return testing_ui::numberField(page(), name); }
     void calc() { press(u"Calculate Calibration"_qs); }
     QString slope() { return gas_detector::fmt(screen->calibration().slope.value_or(NAN)); }
     QString offset() { return gas_detector::fmt(screen->calibration().offset.value_or(NAN)); }

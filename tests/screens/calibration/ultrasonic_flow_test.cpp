@@ -4,6 +4,7 @@
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
 #include "l10n/localization_controller.h"
+#include "support/number_field.h"
 #include "ui/fields/text_field.h"
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(calibration_test::str(a), calibration_test::str(b))
@@ -17,13 +18,7 @@ class UltrasonicTest : public SheetTest<UltrasonicFlowScreen>
 {
 protected:
     void calc() { press(u"Calculate"_qs); }
-    ui::NumberField *field(const QString &name)
-    {
-        for (QWidget *w = testing_ui::find<QLineEdit>(page(), name); w; w = w->parentWidget())
-            if (auto *f = qobject_cast<ui::NumberField *>(w))
-                return f;
-        return nullptr;
-    }
+    ui::NumberField *field(const QString &name) { return testing_ui::numberField(page(), name); }
     QString value(const QString &label)
     {
         for (const auto &[l, v] : screen->resultRows())

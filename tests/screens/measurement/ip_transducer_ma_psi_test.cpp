@@ -5,6 +5,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
+#include "support/number_field.h"
 #include "support/ui_driver.h"
 #include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
@@ -195,12 +196,7 @@ TEST_F(IpTransducerScreenTest, WarningsKeepTheirLanguageUntilSetAgain)
 TEST_F(IpTransducerScreenTest, APressureThatWouldGiveANegativeCurrentIsRefusedUnderItsField)
 {
     ASSERT_TRUE(press(screen, u"PSI --> mA"_qs));
-    const auto pressureField = [&] {
-        for (QWidget *w = testing_ui::find<QLineEdit>(screen, u"Pressure (PSI)"_qs); w; w = w->parentWidget())
-            if (auto *f = qobject_cast<ui::NumberField *>(w))
-                return f;
-        return static_cast<ui::NumberField *>(nullptr);
-    };
+    const auto pressureField = [&] { return testing_ui::numberField(screen, u"Pressure (PSI)"_qs); };
     ASSERT_TRUE(pressureField());
     auto *copy = testing_ui::find<QAbstractButton>(screen, u"Copy"_qs);
     ASSERT_TRUE(copy);
