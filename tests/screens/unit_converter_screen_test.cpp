@@ -588,3 +588,53 @@ TEST_F(UnitConverterScreenTest, StandardConditionsAndValuesThatAreNotFinite)
     for (const QString &line : rows() + QStringList{result()})
         EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
 }
+
+// The same on the German page: the standard conditions' bounds and values that are not finite
+// refused under their fields in German, the value itself unreadable ("Ungültiger Wert"), nothing
+// reads "NaN" or "Infinity".
+TEST_F(UnitConverterScreenTest, StandardConditionsOnTheGermanPage)
+{
+    pick("categoryMenu", u"gas_flow"_qs);
+    type(u"Value"_qs, u"1"_qs);
+    const auto fieldOf = [this](const QString &name) {
+        return qobject_cast<ui::TextField *>(edit(name)->parentWidget());
+    };
+    ui::TextField *value = fieldOf(u"Value"_qs);
+    ui::TextField *temperature = fieldOf(u"T (°C)"_qs);
+    ui::TextField *pressure = fieldOf(u"P (kPa)"_qs);
+    ASSERT_TRUE(value && temperature && pressure);
+    localizationController().setLocale(Locale(u"de"_qs));
+    settle();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString absoluteZero = ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    const QString positive = ui::ruleMessage(l, core::FieldRule::positive());
+    const QString valid = ui::ruleMessage(l, core::FieldRule::finite());
+    const struct
+    {
+        const char16_t *value, *t, *p;
+        ui::TextField *refused;
+        QString error;
+    } cases[] = {
+        {u"1", u"-273,15", u"101,325", temperature, absoluteZero},
+        {u"1", u"-1e400", u"101,325", temperature, absoluteZero},
+        {u"1", u"NaN", u"101,325", temperature, valid},
+        {u"1", u"0", u"0", pressure, positive},
+        {u"1", u"0", u"1e400", pressure, valid},
+        {u"Infinity", u"0", u"101,325", nullptr, {}},
+        {u"1", u"-273,149", u"0,001", nullptr, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.t).toStdString() + " " + QString::fromUtf16(c.p).toStdString());
+        testing_ui::replaceText(value->edit(), QString::fromUtf16(c.value), false);
+        testing_ui::replaceText(temperature->edit(), QString::fromUtf16(c.t), false);
+        testing_ui::replaceText(pressure->edit(), QString::fromUtf16(c.p), false);
+        settle();
+        for (ui::TextField *f : {temperature, pressure})
+            EXPECT_EQ(f->errorText(), f == c.refused ? c.error : QString());
+        const bool computes = !c.refused && QStringView(c.value) == u"1";
+        EXPECT_EQ(result() != l.unit_msg_7(), computes) << result().toStdString();
+        EXPECT_EQ(!rows().isEmpty(), computes);
+        for (const QString &line : testing_ui::visibleTexts(m_screen))
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+    }
+}

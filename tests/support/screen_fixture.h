@@ -34,13 +34,21 @@ inline QString rowValue(QWidget *root, const QString &label, int occurrence = 0)
     return {};
 }
 
+// The field whose edit has this label, or null. Found by its name in one language, it is the
+// same widget after a switch to another.
+inline ui::TextField *fieldNamed(QWidget *root, const QString &label)
+{
+    for (QWidget *w = testing_ui::find<QLineEdit>(root, label); w; w = w->parentWidget())
+        if (auto *f = qobject_cast<ui::TextField *>(w))
+            return f;
+    return nullptr;
+}
+
 // The message under the field with this label ("<no field>" where there is none).
 inline QString errorUnder(QWidget *root, const QString &field)
 {
-    for (QWidget *w = testing_ui::find<QLineEdit>(root, field); w; w = w->parentWidget())
-        if (auto *f = qobject_cast<ui::TextField *>(w))
-            return f->errorText();
-    return u"<no field>"_qs;
+    const ui::TextField *f = fieldNamed(root, field);
+    return f ? f->errorText() : u"<no field>"_qs;
 }
 
 // The text of the snack bar on screen ("" when there is none).

@@ -313,14 +313,17 @@ std::vector<UnSuggestion> closestUn(double targetTpi)
     return nearest(all, [](const UnSuggestion &e) { return std::fabs(e.dTpi); }, 6);
 }
 
-QString threadResult(const QString &text, bool tpi, const QString &mmThread)
+QString threadResult(const QString &text, bool tpi, const QString &mmThread, const QString &tooLarge)
 {
     const std::optional<double> v = parseMixed(text);
     if (!v || !(*v > 0))
         return {};
-    if (!tpi)
-        return core::toFixed(*v, 3) + u' ' + mmThread + u" ≈ "_qs + core::toFixed(25.4 / *v, 3) + u" TPI"_qs;
-    return core::toFixed(*v, 3) + u" TPI ≈ "_qs + core::toFixed(25.4 / *v, 3) + u' ' + mmThread;
+    const QString typed = tpi ? core::toFixed(*v, 3) + u" TPI"_qs : core::toFixed(*v, 3) + u' ' + mmThread;
+    // A value so close to zero that its inverse passes the largest number.
+    const double other = 25.4 / *v;
+    if (!std::isfinite(other))
+        return typed + u" ≈ "_qs + tooLarge;
+    return typed + u" ≈ "_qs + core::toFixed(other, 3) + (tpi ? u' ' + mmThread : u" TPI"_qs);
 }
 
 QString tapDrill(const QString &majorText, const QString &pitchText, const QString &system, const QString &majorUnit,
@@ -331,12 +334,20 @@ QString tapDrill(const QString &majorText, const QString &pitchText, const QStri
     if (!major || !pitch || !(*major > 0) || !(*pitch > 0))
         return words.invalid;
     const double majorMm = majorUnit == u"mm" ? *major : *major * 25.4;
+    if (!std::isfinite(majorMm))
+        return words.tooLarge;
+    // A pitch as large as the major diameter or larger leaves no thread to drill for.
     if (system == u"Metric") {
         const double pitchMm = pitchUnit == u"mm/diş" ? *pitch : 25.4 / *pitch;
-        return u"≈ "_qs + core::toFixed(majorMm - pitchMm, 3) + u" mm ("_qs + words.metricRule + u')';
+        const double drill = majorMm - pitchMm;
+        if (!(drill > 0))
+            return words.invalid;
+        return u"≈ "_qs + core::toFixed(drill, 3) + u" mm ("_qs + words.metricRule + u')';
     }
     const double pitchIn = pitchUnit == u"TPI" ? 1 / *pitch : *pitch / 25.4;
     const double drillIn = majorMm / 25.4 - pitchIn;
+    if (!(drillIn > 0))
+        return words.invalid;
     const QString &rule = system == u"UN" ? words.unRule : system == u"NPT" ? words.nptRule : words.bspRule;
     return u"≈ "_qs + core::toFixed(25.4 * drillIn, 3) + u" mm  |  "_qs + core::toFixed(drillIn, 4) + kInch + u"  ("_qs
            + rule + u')';

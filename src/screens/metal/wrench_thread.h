@@ -125,16 +125,17 @@ struct UnSuggestion
 std::vector<PitchSuggestion> closestMetricPitch(double targetPitchMm);
 std::vector<UnSuggestion> closestUn(double targetTpi);
 // The thread result line for a pitch ("pitch") or a thread count ("tpi"); empty when unreadable.
-QString threadResult(const QString &text, bool tpi, const QString &mmThread);
+QString threadResult(const QString &text, bool tpi, const QString &mmThread, const QString &tooLarge);
 
 // The catalogue words of the tap drill's result line.
 struct TapWords
 {
-    QString invalid;     // for an unreadable, zero or negative input
+    QString invalid;     // for an unreadable, zero or negative input, or a pitch not below the major diameter
     QString metricRule;  // the rule of the metric drill
     QString unRule;      // "UN: major − 1/TPI"
     QString nptRule;     // the same for NPT, approximate
     QString bspRule;     // the same for BSP, approximate
+    QString tooLarge;    // a major diameter past the largest number in mm
 };
 
 // Tap drill: system "Metric", "UN", "NPT" or "BSP"; units "mm"/"in" and "mm/diş"/"TPI".

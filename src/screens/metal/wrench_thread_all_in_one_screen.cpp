@@ -13,6 +13,7 @@
 #include "ui/controls/chip.h"
 #include "ui/fields/drop_down.h"
 #include "ui/page/expansion_tile.h"
+#include "ui/page/result_value.h"
 #include "ui/layout/flow_layout.h"
 #include "ui/kernel/icon.h"
 #include "ui/controls/icon_button.h"
@@ -32,6 +33,8 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace wrench;
 
@@ -395,6 +398,16 @@ void WrenchThreadAllInOneScreen::onInchChanged()
         refresh();
         return;
     }
+    // A length past the largest number in mm: no millimetres to show.
+    if (!std::isfinite(*v * 25.4)) {
+        m_syncing = true;
+        m_mmCtrl->setText(QString());
+        m_syncing = false;
+        m_mmCtrl->checkRule(std::nullopt, core::FieldRule::notNegative());
+        m_result = ui::tooLargeResult(AppLocalizations::of());
+        refresh();
+        return;
+    }
     const std::optional<Conversion> c = fromInch(m_inchCtrl->text(), m_fracDen);
     if (!c)
         return;
@@ -448,7 +461,8 @@ void WrenchThreadAllInOneScreen::onThreadChanged()
 {
     if (m_mode != ConvertMode::thread)
         return;
-    m_result = threadResult(m_threadCtrl->text(), m_threadTpi, AppLocalizations::of().wrench_lbl_mm_thread());
+    const AppLocalizations &l = AppLocalizations::of();
+    m_result = threadResult(m_threadCtrl->text(), m_threadTpi, l.wrench_lbl_mm_thread(), ui::tooLargeResult(l));
     retranslate();
 }
 
@@ -481,7 +495,7 @@ void WrenchThreadAllInOneScreen::calcTapDrill()
     const AppLocalizations &l = AppLocalizations::of();
     const TapWords words{l.wrench_tap_invalid(), l.wrench_msg_31(), l.wrench_tap_inch_rule(u"UN"_qs),
                          l.wrench_tap_inch_rule(l.wrench_tap_npt_approx()),
-                         l.wrench_tap_inch_rule(l.wrench_tap_bsp_approx())};
+                         l.wrench_tap_inch_rule(l.wrench_tap_bsp_approx()), ui::tooLargeResult(l)};
     m_tapResult = tapDrill(m_tapMajorCtrl->text(), m_tapPitchCtrl->text(), m_tapSystem, m_tapMajorUnit, m_tapPitchUnit,
                            words);
     refresh();
@@ -589,9 +603,9 @@ void WrenchThreadAllInOneScreen::refresh()
         }
     } else {
         const std::optional<double> v = parseMixed(m_threadCtrl->text());
-        if (v && *v > 0) {
-            const double metricTarget = m_threadTpi ? 25.4 / *v : *v;
-            const double unTarget = m_threadTpi ? *v : 25.4 / *v;
+        const double metricTarget = v ? (m_threadTpi ? 25.4 / *v : *v) : 0;
+        const double unTarget = v ? (m_threadTpi ? *v : 25.4 / *v) : 0;
+        if (v && *v > 0 && std::isfinite(metricTarget) && std::isfinite(unTarget)) {
             for (const PitchSuggestion &s : closestMetricPitch(metricTarget))
                 pitch.push_back(tileMetricPitch(s.size, s.pitch, w, s.d));
             for (const UnSuggestion &s : closestUn(unTarget))

@@ -8,6 +8,7 @@
 #include "support/result_rules.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -262,6 +263,50 @@ TEST_F(AnalyzerTest, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
             EXPECT_QEQ(clip.text(), result);
         }
         EXPECT_FALSE(testing_ui::showsNotANumber(result)) << calibration_test::str(result);
+    }
+}
+
+// The same on the German page: the sheet's own word for a value that is not finite, the rule's
+// at absolute zero, the dash with its German word for an overflow, in the page and the copy.
+TEST_F(AnalyzerTest, ValuesThatAreNotFiniteOnTheGermanPage)
+{
+    platform::FakeClipboard clip;
+    platform::ScopedClipboard scope(clip);
+    auto *calculate = testing_ui::find<QAbstractButton>(page(), u"CALCULATE"_qs);
+    auto *copy = testing_ui::find<QAbstractButton>(page(), u"Copy"_qs);
+    ASSERT_TRUE(calculate && copy);
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString tooLarge = ui::tooLargeResult(l);
+    const struct
+    {
+        const char *e4, *e7, *t;
+        const char *refusedKey; // nullptr: a result
+        QString refusal;
+    } cases[] = {
+        {"Infinity", "0", "25", "mv_pH4", l.anal_msg_9()},
+        {"1e400", "0", "25", "mv_pH4", l.anal_msg_9()},
+        {"177", "0", "-1e400", "tempC", l.anal_msg_9()},
+        {"177", "0", "-273,15", "tempC", ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))},
+        {"1e308", "-1e308", "25", nullptr, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.e4) + " " + c.e7 + " " + c.t);
+        set("mv_pH4", QString::fromLatin1(c.e4));
+        set("mv_pH7", QString::fromLatin1(c.e7));
+        set("tempC", QString::fromLatin1(c.t));
+        calculate->click();
+        const QString result = screen->resultText();
+        if (c.refusedKey) {
+            EXPECT_QEQ(error(c.refusedKey), c.refusal);
+        } else {
+            EXPECT_TRUE(result.contains(u"• "_qs + l.anal_msg_80() + u": "_qs + tooLarge)) << calibration_test::str(result);
+            copy->click();
+            EXPECT_QEQ(clip.text(), result);
+        }
+        for (const QString &line : testing_ui::visibleTexts(page()))
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << calibration_test::str(line);
     }
 }
 

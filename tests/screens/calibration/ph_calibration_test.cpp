@@ -4,9 +4,12 @@
 #include "l10n/app_localizations.h"
 #include "level_sheets_fixture.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "support/result_rules.h"
+#include "support/screen_fixture.h"
 #include "support/title_check.h"
 #include "ui/page/result_text_card.h"
 #include "ui/fields/text_field.h"
+#include "ui/page/result_value.h"
 
 namespace {
 
@@ -131,6 +134,55 @@ TEST_F(PhTest, TemperaturesAtAbsoluteZeroAndValuesThatAreNotFiniteAreRefused)
         for (const QString &line : c.lines)
             EXPECT_TRUE(result().split(u'\n').contains(line)) << result().toStdString();
         EXPECT_FALSE(result().contains(u"NaN"_qs) || result().contains(u"Infinity"_qs)) << result().toStdString();
+    }
+}
+
+// The same on the German page, which reads a decimal comma: each field found by its English
+// label before the switch, the words in German, nothing reads "NaN" or "Infinity".
+TEST_F(PhTest, TemperaturesAndValuesThatAreNotFiniteOnTheGermanPage)
+{
+    QList<ui::TextField *> fields;
+    for (const char16_t *label : {u"pH 4 Buffer (mV)", u"pH 7 Buffer (mV)", u"Temperature"})
+        fields << screen_test::fieldNamed(page(), QString::fromUtf16(label));
+    auto *calculate = testing_ui::find<QAbstractButton>(page(), u"Calculate"_qs);
+    ASSERT_TRUE(calculate && !fields.contains(nullptr));
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString absoluteZero = ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    const struct
+    {
+        QStringList typed; // pH 4, pH 7, temperature
+        int refused;       // -1: a result
+        QString message;
+        QString line; // a line of the result
+    } cases[] = {
+        {{u"177"_qs, u"0"_qs, u"-273,15"_qs}, 2, absoluteZero, {}},
+        {{u"177"_qs, u"0"_qs, u"-273.15"_qs}, 2, absoluteZero, {}},
+        {{u"177"_qs, u"0"_qs, u"-1e400"_qs}, 2, l.ph_msg_30(), {}},
+        {{u"Infinity"_qs, u"0"_qs, u"25"_qs}, 0, l.ph_msg_30(), {}},
+        {{u"177"_qs, u"1e400"_qs, u"25"_qs}, 1, l.ph_msg_30(), {}},
+        {{u"1e308"_qs, u"-1e308"_qs, u"25"_qs}, -1, {}, u"— **"_qs + l.ph_msg_20() + u"**: "_qs + ui::tooLargeResult(l)},
+        {{u"177"_qs, u"0"_qs, u"-273,14"_qs}, -1, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.join(u' ').toStdString());
+        for (int i = 0; i < fields.size(); ++i)
+            testing_ui::replaceText(fields[i]->edit(), c.typed[i], false);
+        calculate->click();
+        for (int i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(fields[i]->errorText(), i == c.refused ? c.message : QString()) << i;
+        if (c.message == absoluteZero) {
+            EXPECT_TRUE(result().isEmpty()) << result().toStdString();
+        }
+        if (c.refused < 0) {
+            EXPECT_FALSE(result().isEmpty());
+        }
+        if (!c.line.isEmpty()) {
+            EXPECT_TRUE(result().contains(c.line)) << result().toStdString();
+        }
+        for (const QString &line : testing_ui::visibleTexts(page()))
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "support/case_steps.h"
 #include "support/line_height_check.h"
 #include "support/outcome_recorder.h"
+#include "support/result_rules.h"
 #include "support/screen_fixture.h"
 #include "support/title_check.h"
 #include "ui/layout/flow_layout.h"
@@ -786,6 +787,57 @@ TEST_F(PsvScreenTest, AbsoluteUnitsTakeNoSetPressureBelowAtmosphere)
     type(u"Operating Pressure"_qs, u"-0,5"_qs);
     EXPECT_EQ(errorOf(u"Operating Pressure"_qs), u"Must not be negative.");
     EXPECT_EQ(chips().first(), u"—"_qs);
+}
+
+// The same on the German page: a test temperature at or below absolute zero and a set pressure
+// below atmosphere in an absolute unit are refused in German, with the bound written with a
+// comma; the report, its copy and the PDF say "—" and no verdict the refusal heads.
+TEST_F(PsvScreenTest, RefusalsOnTheGermanPage)
+{
+    ui::TextField *unit = screen_test::fieldNamed(page(), u"Unit (bar(g) / kPa(g) / psi(g))"_qs);
+    ui::TextField *set = screen_test::fieldNamed(page(), u"Set Pressure"_qs);
+    screen->showTab(1);
+    ui::TextField *temperature = screen_test::fieldNamed(page(), u"Temperature"_qs);
+    type(u"Set 1"_qs, u"10"_qs);
+    type(u"Reseat 1"_qs, u"9,3"_qs);
+    ASSERT_TRUE(unit && set && temperature);
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString absoluteZero = ui::ruleMessage(
+        l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius).withDecimalComma());
+    ASSERT_TRUE(absoluteZero.contains(u"-273,15"_qs)) << qPrintable(absoluteZero);
+    for (const char16_t *typed : {u"-273,16", u"-1000", u"-1e300", u"-1e400"}) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        testing_ui::replaceText(temperature->edit(), QString::fromUtf16(typed), false);
+        testing_ui::settle();
+        EXPECT_EQ(temperature->errorText(), absoluteZero);
+        const QString report = screen->reportText();
+        EXPECT_TRUE(report.contains(u": — °C\n"_qs)) << qPrintable(report);
+        EXPECT_FALSE(report.contains(QString::fromUtf16(typed) + u" °C"_qs)) << qPrintable(report);
+        EXPECT_TRUE(chips().contains(l.psv_overall_pass()));
+    }
+    testing_ui::replaceText(temperature->edit(), u"-0"_qs, false);
+    testing_ui::settle();
+    EXPECT_EQ(temperature->errorText(), QString());
+    EXPECT_FALSE(screen->reportText().contains(u"-0 °C"_qs));
+
+    for (const auto &[absolute, below] : {std::pair{u"bar(a)"_qs, u"0,5"_qs}, {u"kPa(a)"_qs, u"90"_qs},
+                                          {u"psi(a)"_qs, u"14"_qs}}) {
+        SCOPED_TRACE(absolute.toStdString());
+        testing_ui::replaceText(unit->edit(), absolute, false);
+        testing_ui::replaceText(set->edit(), below, false);
+        testing_ui::settle();
+        EXPECT_EQ(set->errorText(), l.psv_set_below_atm());
+        for (const QString &chip : chips())
+            EXPECT_TRUE(chip != l.psv_overall_pass() && chip != l.psv_eval_set_pass()) << qPrintable(chip);
+        press(l.psv_pdf());
+        const QStringList lines = pdfLines();
+        EXPECT_TRUE(lines.contains(l.psv_set_below_atm())) << qPrintable(lines.join(u'\n'));
+        EXPECT_FALSE(lines.join(u'\n').contains(l.psv_overall_pass())) << qPrintable(lines.join(u'\n'));
+        for (const QString &line : lines + screen->reportText().split(u'\n'))
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << qPrintable(line);
+    }
 }
 
 TEST_F(PsvScreenTest, RowsKeepTheirNumbersAndTheLastRowStays)

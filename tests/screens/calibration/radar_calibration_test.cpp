@@ -5,6 +5,7 @@
 #include "level_sheets_fixture.h"
 #include "support/result_rules.h"
 #include "support/screen_fixture.h"
+#include "ui/page/result_value.h"
 
 using namespace radar;
 
@@ -350,6 +351,52 @@ TEST_F(RadarScreenTest, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
             EXPECT_EQ(screen_test::errorUnder(page(), label), label == c.refused ? c.why : QString())
                 << qPrintable(label);
         }
+        QStringList shown = testing_ui::visibleTexts(page());
+        for (const QStringList &row : tableRows())
+            shown << row;
+        for (const QString &line : shown)
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << qPrintable(line);
+    }
+}
+
+// The same refusals and overflows on the German page: each field found by its English label
+// before the switch, the words in German, nothing reads "NaN" or "Infinity".
+TEST_F(RadarScreenTest, ValuesThatAreNotFiniteOnTheGermanPage)
+{
+    const QStringList labels{u"Tank Height (mm)"_qs, u"Tank Diameter (mm)"_qs, u"Offset (mm)"_qs,
+                             u"Dead Zone (Top) mm"_qs};
+    QList<ui::TextField *> fields;
+    for (const QString &label : labels)
+        fields << screen_test::fieldNamed(page(), label);
+    auto *calculate = testing_ui::find<QAbstractButton>(page(), u"CALCULATE CALIBRATION"_qs);
+    ASSERT_TRUE(calculate && !fields.contains(nullptr));
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString valid = ui::ruleMessage(l, core::FieldRule::finite());
+    const struct
+    {
+        QStringList typed; // height, diameter, offset, top dead zone
+        int refused;       // the field refused, -1: none
+        QString said;      // the result card holds it
+    } cases[] = {
+        {{u"Infinity"_qs, u"2000"_qs, u"0"_qs, u"0"_qs}, -1, l.radar_msg_32()},
+        {{u"1e400"_qs, u"2000"_qs, u"0"_qs, u"0"_qs}, -1, l.radar_msg_32()},
+        {{u"3000"_qs, u"1e200"_qs, u"0"_qs, u"0"_qs}, -1, ui::tooLargeResult(l)},
+        {{u"3000"_qs, u"2000"_qs, u"-1e400"_qs, u"0"_qs}, 2, {}},
+        {{u"3000"_qs, u"2000"_qs, u"0"_qs, u"NaN"_qs}, 3, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.join(u' ').toStdString());
+        for (int i = 0; i < fields.size(); ++i)
+            testing_ui::replaceText(fields[i]->edit(), c.typed[i], false);
+        calculate->click();
+        for (int i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(fields[i]->errorText(), i == c.refused ? valid : QString()) << qPrintable(labels[i]);
+        if (c.said.isEmpty())
+            EXPECT_TRUE(screen->resultText().isEmpty()) << qPrintable(screen->resultText());
+        else
+            EXPECT_TRUE(screen->resultText().contains(c.said)) << qPrintable(screen->resultText());
         QStringList shown = testing_ui::visibleTexts(page());
         for (const QStringList &row : tableRows())
             shown << row;

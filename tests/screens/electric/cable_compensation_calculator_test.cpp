@@ -3,7 +3,9 @@
 
 #include "core/decimal_text.h"
 #include "electric_screen_fixture.h"
+#include "support/result_rules.h"
 #include "support/screen_fixture.h"
+#include "ui/page/result_value.h"
 
 using namespace cable_compensation;
 
@@ -204,6 +206,49 @@ TEST_F(CableScreen, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
             EXPECT_TRUE(screen->resultText().split(u'\n').contains(c.line)) << screen->resultText().toStdString();
         EXPECT_FALSE(screen->resultText().contains(u"Infinity"_qs) || screen->resultText().contains(u"NaN"_qs))
             << screen->resultText().toStdString();
+    }
+}
+
+// The same on the German page, which reads a decimal comma: the refusals in German, the dash
+// with its German word, nothing reads "NaN" or "Infinity" but the open loop's infinity.
+TEST_F(CableScreen, ValuesThatAreNotFiniteOnTheGermanPage)
+{
+    QList<ui::TextField *> fields; // length, cross-section, temperature, current
+    for (const char16_t *label : {u"Cable Length", u"Cross Section", u"Cable Temp.", u"Current (optional)"})
+        fields << screen_test::fieldNamed(screen, QString::fromUtf16(label));
+    auto *calculate = testing_ui::find<QAbstractButton>(screen, u"Calculate"_qs);
+    ASSERT_TRUE(calculate && !fields.contains(nullptr));
+    setElectricLanguage(u"de"_qs);
+    screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString absoluteZero = ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    const QString valid = ui::ruleMessage(l, core::FieldRule::finite());
+    const struct
+    {
+        QStringList typed;
+        int refused; // -1: a result
+        QString message;
+        bool tooLarge;
+    } cases[] = {
+        {{u"100"_qs, u"1,5"_qs, u"-1e400"_qs, u"20"_qs}, 2, absoluteZero, false},
+        {{u"100"_qs, u"1,5"_qs, u"-273,15"_qs, u"20"_qs}, 2, absoluteZero, false},
+        {{u"100"_qs, u"1,5"_qs, u"NaN"_qs, u"20"_qs}, 2, valid, false},
+        {{u"1e400"_qs, u"1,5"_qs, u"20"_qs, u"20"_qs}, 0, valid, false},
+        {{u"100"_qs, u"1,5"_qs, u"20"_qs, u"-Infinity"_qs}, 3, valid, false},
+        {{u"100"_qs, u"1e-308"_qs, u"20"_qs, u"20"_qs}, -1, {}, true},
+        {{u"1e300"_qs, u"1,5"_qs, u"20"_qs, u"20"_qs}, -1, {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.join(u' ').toStdString());
+        for (int i = 0; i < fields.size(); ++i)
+            testing_ui::replaceText(fields[i]->edit(), c.typed[i], false);
+        calculate->click();
+        for (int i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(fields[i]->errorText(), i == c.refused ? c.message : QString()) << i;
+        EXPECT_EQ(screen->resultText().isEmpty(), c.refused >= 0) << screen->resultText().toStdString();
+        EXPECT_EQ(screen->resultText().contains(ui::tooLargeResult(l)), c.tooLarge) << screen->resultText().toStdString();
+        for (const QString &line : testing_ui::visibleTexts(screen))
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
     }
 }
 

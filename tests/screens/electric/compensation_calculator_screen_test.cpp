@@ -578,3 +578,51 @@ TEST_F(CompensationScreenTest, RefusedFieldsWithholdWhatIsComputedFromThem)
         EXPECT_EQ(screen_test::errorUnder(screen.get(), c.field), QString());
     }
 }
+
+// The same on the German page: the refusals under the fields in German, the figure read from a
+// refused frequency or voltage "-" on every tab and in the report, never echoed, and nothing
+// reads "NaN" or "Infinity".
+TEST_F(CompensationScreenTest, RefusedFieldsOnTheGermanPage)
+{
+    ui::TextField *freq = screen_test::fieldNamed(screen.get(), u"Frequency (Hz)"_qs);
+    ui::TextField *volts = screen_test::fieldNamed(screen.get(), u"Line-Line Voltage (V)"_qs);
+    ASSERT_TRUE(freq && volts);
+    useLanguage("de");
+    screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString positive = ui::ruleMessage(l, core::FieldRule::positive());
+    const QString valid = ui::ruleMessage(l, core::FieldRule::finite());
+    const struct
+    {
+        ui::TextField *field;
+        const char16_t *typed;
+        QString error;
+        QString reportLine;
+        const char16_t *echo; // never shown
+    } cases[] = {
+        {freq, u"-1", positive, u"V_L: 400 V   f: - Hz"_qs, u"-1 Hz"},
+        {freq, u"NaN", valid, u"V_L: 400 V   f: - Hz"_qs, u"NaN"},
+        {volts, u"1e400", valid, u"V_L: - V   f: 50 Hz"_qs, u"Infinity"},
+        {volts, u"-400", positive, u"V_L: - V   f: 50 Hz"_qs, u"-400 V"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        testing_ui::replaceText(c.field->edit(), QString::fromUtf16(c.typed), false);
+        testing_ui::settle();
+        EXPECT_EQ(c.field->errorText(), c.error);
+        QStringList texts;
+        for (int i = 0; i < 6; ++i) {
+            tab(i);
+            texts << testing_ui::visibleTexts(screen.get());
+        }
+        const QStringList lines = report();
+        EXPECT_TRUE(lines.contains(c.reportLine)) << lines.join(u'\n').toStdString();
+        for (const QString &line : texts + lines) {
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+            EXPECT_FALSE(line.contains(QString::fromUtf16(c.echo))) << line.toStdString();
+        }
+        testing_ui::replaceText(c.field->edit(), c.field == freq ? u"50"_qs : u"400"_qs, false);
+        testing_ui::settle();
+        EXPECT_EQ(c.field->errorText(), QString());
+    }
+}

@@ -3,6 +3,8 @@
 #include "core/decimal_text.h"
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
+#include "support/result_rules.h"
+#include "ui/page/result_value.h"
 #include "ui/page/comparison_bar_chart.h"
 #include "ui/controls/switch.h"
 
@@ -687,4 +689,53 @@ TEST_F(PvEnergyYieldAdvancedTest, NegativeSunHoursAndValuesThatAreNotFiniteAreRe
             << text.toStdString();
     }
     EXPECT_TRUE(pdf.contains(u"too large to compute"_qs)) << pdf.toStdString();
+}
+
+// The same on the German page: a negative month or a value that is not finite refused under its
+// field in German, with no result; the energies past the largest number read as the dash with its
+// German word. Nothing reads "NaN" or "Infinity".
+TEST_F(PvEnergyYieldAdvancedTest, RefusalsAndOverflowsOnTheGermanPage)
+{
+    struct Case
+    {
+        const char16_t *field, *text;
+        bool notNegative; // else the plea for a valid number
+    };
+    const Case cases[] = {
+        {u"Jan PSH", u"-3", true}, {u"Dec PSH", u"-0,01", true}, {u"Mar PSH", u"NaN", false},
+        {u"Jun PSH", u"1e400", false}, {u"Feb Actual (kWh)", u"Infinity", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        pv_test::setLanguage(u"en"_qs);
+        openScreen();
+        ui::TextField *field = screen_test::fieldNamed(m_screen.get(), QString::fromUtf16(c.field));
+        auto *calculate = testing_ui::find<QAbstractButton>(m_screen.get(), u"Calculate"_qs);
+        ASSERT_TRUE(field && calculate);
+        pv_test::setLanguage(u"de"_qs);
+        m_screen->retranslate();
+        const AppLocalizations &l = AppLocalizations::of();
+        testing_ui::replaceText(field->edit(), QString::fromUtf16(c.text), false);
+        calculate->click();
+        EXPECT_EQ(field->errorText(), ui::ruleMessage(l, c.notNegative ? core::FieldRule::notNegative()
+                                                                        : core::FieldRule::finite()));
+        EXPECT_TRUE(screen()->summary().isEmpty()) << screen()->summary().toStdString();
+        EXPECT_FALSE(resultsShown());
+        for (const QString &line : testing_ui::visibleTexts(m_screen.get()))
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+    }
+    pv_test::setLanguage(u"en"_qs);
+    openScreen();
+    ui::TextField *pdc = screen_test::fieldNamed(m_screen.get(), u"Pdc (DC installed power)"_qs);
+    ui::TextField *jan = screen_test::fieldNamed(m_screen.get(), u"Jan PSH"_qs);
+    auto *calculate = testing_ui::find<QAbstractButton>(m_screen.get(), u"Calculate"_qs);
+    ASSERT_TRUE(pdc && jan && calculate);
+    pv_test::setLanguage(u"de"_qs);
+    m_screen->retranslate();
+    testing_ui::replaceText(pdc->edit(), u"1e300"_qs, false);
+    testing_ui::replaceText(jan->edit(), u"1e10"_qs, false);
+    calculate->click();
+    EXPECT_TRUE(screen()->summary().contains(ui::tooLargeResult(AppLocalizations::of()))) << screen()->summary().toStdString();
+    for (const QString &line : testing_ui::visibleTexts(m_screen.get()) + screen()->summary().split(u'\n'))
+        EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "pv_test_support.h"
 #include "support/result_rules.h"
+#include "ui/page/result_value.h"
 #include "ui/page/status_box.h"
 
 #include <QComboBox>
@@ -238,4 +239,52 @@ TEST_F(PvSolarCableTest, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
     EXPECT_FALSE(shows(u"Voltage drop too high"_qs));
     for (const QString &line : lines() + screen()->rowTexts())
         EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+}
+
+// The same on the German page: the refusals in German, no verdict, the drops past the largest
+// number read as the dash with its German word. Nothing reads "NaN" or "Infinity".
+TEST_F(PvSolarCableTest, RefusalsAndOverflowsOnTheGermanPage)
+{
+    const struct
+    {
+        const char16_t *load, *ambient, *length;
+        int refused; // 0 load, 1 ambient, 2 length; -1 none
+        bool absoluteZero;
+    } cases[] = {
+        {u"20", u"-1e400", u"20", 1, true},
+        {u"20", u"-273,15", u"20", 1, true},
+        {u"20", u"NaN", u"20", 1, false},
+        {u"1e400", u"30", u"20", 0, false},
+        {u"1e300", u"30", u"1e300", -1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.ambient).toStdString());
+        pv_test::setLanguage(u"en"_qs);
+        open<PvSolarCableAmpacityScreen>();
+        QList<ui::TextField *> fields;
+        for (const char16_t *label : {u"Load current (A)", u"Ambient temperature (°C)", u"Line length (m, one-way)"})
+            fields << screen_test::fieldNamed(m_screen.get(), QString::fromUtf16(label));
+        ASSERT_FALSE(fields.contains(nullptr));
+        pv_test::setLanguage(u"de"_qs);
+        m_screen->retranslate();
+        const AppLocalizations &l = AppLocalizations::of();
+        const QString message = ui::ruleMessage(
+            l, c.absoluteZero ? core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius) : core::FieldRule::finite());
+        const char16_t *typed[] = {c.load, c.ambient, c.length};
+        for (int i = 0; i < 3; ++i)
+            testing_ui::replaceText(fields[i]->edit(), QString::fromUtf16(typed[i]), false);
+        testing_ui::settle();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(fields[i]->errorText(), i == c.refused ? message : QString()) << i;
+        if (c.refused >= 0) {
+            EXPECT_EQ(lines(), QStringList{u"—"_qs});
+            EXPECT_EQ(screen()->rowStates(), QList<int>(11, -1));
+        } else {
+            for (const QString &row : screen()->rowTexts())
+                EXPECT_TRUE(row.endsWith(u"ΔV "_qs + ui::tooLargeResult(l))) << row.toStdString();
+        }
+        EXPECT_FALSE(shows(l.pv_cable_ok_amp()));
+        for (const QString &line : testing_ui::visibleTexts(m_screen.get()) + screen()->rowTexts())
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+    }
 }

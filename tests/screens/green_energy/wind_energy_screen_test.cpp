@@ -156,3 +156,36 @@ TEST_F(WindEnergyScreenTest, ValuesThatAreNotFiniteAreRefusedUnderTheirField)
         EXPECT_TRUE(shows(c.figure));
     }
 }
+
+// The same on the German page: NaN asks for a valid number in German (never "Darf nicht negativ
+// sein."), a negative infinity in a field that takes no negative value gets that rule's words.
+TEST_F(WindEnergyScreenTest, ValuesThatAreNotFiniteOnTheGermanPage)
+{
+    const struct
+    {
+        const char16_t *field, *typed;
+        bool notNegative;
+    } cases[] = {
+        {u"Wind speed", u"NaN", false},
+        {u"Air density (ρ)", u"Infinity", false},
+        {u"Rotor diameter", u"-1e400", true},
+        {u"Wind speed", u"-0,5", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        pv_test::setLanguage(u"en"_qs);
+        open<WindEnergyScreen>(800);
+        ui::TextField *field = screen_test::fieldNamed(m_screen.get(), QString::fromUtf16(c.field));
+        ASSERT_TRUE(field);
+        pv_test::setLanguage(u"de"_qs);
+        m_screen->retranslate();
+        const AppLocalizations &l = AppLocalizations::of();
+        testing_ui::replaceText(field->edit(), QString::fromUtf16(c.typed), false);
+        testing_ui::settle();
+        EXPECT_EQ(field->errorText(),
+                  ui::ruleMessage(l, c.notNegative ? core::FieldRule::notNegative() : core::FieldRule::finite()));
+        EXPECT_TRUE(shows(u"—"_qs));
+        for (const QString &line : testing_ui::visibleTexts(m_screen.get()))
+            EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+    }
+}

@@ -2,6 +2,7 @@
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 #include "core/decimal_text.h"
+#include "support/result_rules.h"
 #include "support/screen_fixture.h"
 #include "support/title_check.h"
 #include "platform/clipboard.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/chip.h"
 #include "ui/fields/drop_down.h"
 #include "ui/page/expansion_tile.h"
+#include "ui/page/result_value.h"
 #include "ui/controls/icon_button.h"
 #include "ui/frame/modal_layer.h"
 #include "ui/fields/text_field.h"
@@ -132,12 +134,15 @@ TEST(WrenchModel, LengthConversionAndSuggestions)
 
 TEST(WrenchModel, ThreadIdentification)
 {
-    EXPECT_EQ(threadResult(u"1.5"_qs, false, u"mm/thread"_qs), u"1.500 mm/thread ≈ 16.933 TPI");
-    EXPECT_EQ(threadResult(u"10"_qs, true, u"mm/thread"_qs), u"10.000 TPI ≈ 2.540 mm/thread");
-    EXPECT_EQ(threadResult(u"1.5"_qs, true, u"mm/thread"_qs), u"1.500 TPI ≈ 16.933 mm/thread");
-    EXPECT_TRUE(threadResult(u"0"_qs, false, u"x"_qs).isEmpty());
-    EXPECT_TRUE(threadResult(u"-2"_qs, false, u"x"_qs).isEmpty());
-    EXPECT_TRUE(threadResult(u"abc"_qs, false, u"x"_qs).isEmpty());
+    EXPECT_EQ(threadResult(u"1.5"_qs, false, u"mm/thread"_qs, u"TOO LARGE"_qs), u"1.500 mm/thread ≈ 16.933 TPI");
+    EXPECT_EQ(threadResult(u"10"_qs, true, u"mm/thread"_qs, u"TOO LARGE"_qs), u"10.000 TPI ≈ 2.540 mm/thread");
+    EXPECT_EQ(threadResult(u"1.5"_qs, true, u"mm/thread"_qs, u"TOO LARGE"_qs), u"1.500 TPI ≈ 16.933 mm/thread");
+    EXPECT_TRUE(threadResult(u"0"_qs, false, u"x"_qs, u"TOO LARGE"_qs).isEmpty());
+    EXPECT_TRUE(threadResult(u"-2"_qs, false, u"x"_qs, u"TOO LARGE"_qs).isEmpty());
+    EXPECT_TRUE(threadResult(u"abc"_qs, false, u"x"_qs, u"TOO LARGE"_qs).isEmpty());
+    // A value so close to zero that its inverse passes the largest number.
+    EXPECT_EQ(threadResult(u"1e-320"_qs, false, u"mm/thread"_qs, u"TOO LARGE"_qs), u"0.000 mm/thread ≈ TOO LARGE");
+    EXPECT_EQ(threadResult(u"1e-320"_qs, true, u"mm/thread"_qs, u"TOO LARGE"_qs), u"0.000 TPI ≈ TOO LARGE");
 
     QStringList metric;
     for (const auto &s : closestMetricPitch(1.5)) {
@@ -176,7 +181,7 @@ TEST(WrenchModel, TapDrillAndPresets)
 {
     // The Part's Turkish words, as the Turkish page gives them.
     const TapWords words{u"Geçersiz giriş"_qs, u"RULE"_qs, u"UN: majör − 1/TPI"_qs, u"NPT (Yaklaşık): majör − 1/TPI"_qs,
-                         u"BSP (Yaklaşık): majör − 1/TPI"_qs};
+                         u"BSP (Yaklaşık): majör − 1/TPI"_qs, u"TOO LARGE"_qs};
     struct Case
     {
         const char16_t *major, *pitch, *system, *majorUnit, *pitchUnit, *result;
@@ -189,7 +194,19 @@ TEST(WrenchModel, TapDrillAndPresets)
         {u"1/4", u"18", u"NPT", u"in", u"TPI", u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)"},
         {u"1/2", u"14", u"BSP", u"in", u"TPI", u"≈ 10.886 mm  |  0.4286\"  (BSP (Yaklaşık): majör − 1/TPI)"},
         {u"12", u"1.75", u"UN", u"mm", u"mm/diş", u"≈ 10.250 mm  |  0.4035\"  (UN: majör − 1/TPI)"},
-        {u"1", u"2", u"Metric", u"mm", u"mm/diş", u"≈ -1.000 mm (RULE)"},
+        // A pitch as large as the major diameter or larger: no drill.
+        {u"1", u"2", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"1", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"1/4", u"2", u"UN", u"in", u"TPI", u"Geçersiz giriş"},
+        {u"3", u"3", u"NPT", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"10", u"1e-320", u"UN", u"mm", u"TPI", u"Geçersiz giriş"},
+        {u"10", u"1e-320", u"Metric", u"mm", u"TPI", u"Geçersiz giriş"},
+        {u"1.001", u"1", u"Metric", u"mm", u"mm/diş", u"≈ 0.001 mm (RULE)"},
+        // A major diameter past the largest number once in mm.
+        {u"1e308", u"1", u"Metric", u"in", u"mm/diş", u"TOO LARGE"},
+        {u"1e308", u"20", u"UN", u"in", u"TPI", u"TOO LARGE"},
+        {u"1e308", u"1e-320", u"BSP", u"in", u"TPI", u"TOO LARGE"},
+        {u"1e308", u"1", u"Metric", u"mm", u"mm/diş", u"≈ 1e+308 mm (RULE)"},
         {u"0", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
         {u"10", u"", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
         {u"abc", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
@@ -547,4 +564,76 @@ TEST_F(WrenchScreenTest, NegativeLengthRefusedUnderItsField)
     EXPECT_EQ(screen_test::errorUnder(screen, u"mm"_qs), QString());
     EXPECT_EQ(mm->text(), u"12.700");
     EXPECT_TRUE(sectionShown(AppLocalizations::of().wrench_msg_17()));
+}
+
+
+// A pitch as large as the major diameter or larger has no tap drill: the tool's invalid word, never
+// a drill of zero or below. A length, a drill or a thread conversion past the largest number reads
+// as the dash with its word, and nothing on the page reads "NaN" or "Infinity", in English and in
+// German.
+TEST_F(WrenchScreenTest, NoNegativeDrillAndNoValueThatIsNotFinite)
+{
+    for (const char16_t *lang : {u"en", u"de"}) {
+        SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
+        switchLanguage(QString::fromUtf16(lang));
+        const AppLocalizations &l = AppLocalizations::of();
+        const QString tooLarge = ui::tooLargeResult(l);
+        const auto nothingNotFinite = [this] {
+            for (const QString &line : testing_ui::visibleTexts(screen))
+                EXPECT_FALSE(testing_ui::showsNotANumber(line)) << line.toStdString();
+        };
+
+        screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::length);
+        QLineEdit *inch = edit(l.wrench_msg_5());
+        QLineEdit *mm = edit(u"mm"_qs);
+        ASSERT_TRUE(inch && mm);
+        mm->clear();
+        inch->clear();
+        QTest::keyClicks(inch, u"1e308"_qs);
+        EXPECT_EQ(mm->text(), QString());
+        EXPECT_EQ(screen->result(), tooLarge);
+        EXPECT_FALSE(sectionShown(l.wrench_msg_17()));
+        nothingNotFinite();
+
+        screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
+        QLineEdit *value = edit(l.wrench_msg_8() + u" ("_qs + l.wrench_msg_9() + u", "_qs + l.common_eg(u"1.5"_qs) + u")"_qs);
+        ASSERT_TRUE(value);
+        value->clear();
+        QTest::keyClicks(value, u"1e-320"_qs);
+        EXPECT_EQ(screen->result(), u"0.000 "_qs + l.wrench_lbl_mm_thread() + u" ≈ "_qs + tooLarge);
+        EXPECT_FALSE(sectionShown(l.wrench_msg_19()));
+        nothingNotFinite();
+        value->clear();
+
+        const QString majorLabel = l.wrench_msg_13() + u" ("_qs + l.wrench_major_eg() + u')';
+        const struct
+        {
+            const char16_t *system, *major, *pitch;
+            bool inches;
+            QString result;
+        } cases[] = {
+            {u"Metric", u"1", u"2", false, l.wrench_tap_invalid()},
+            {u"Metric", u"2", u"2", false, l.wrench_tap_invalid()},
+            {u"UN", u"1/4", u"2", true, l.wrench_tap_invalid()},
+            {u"UN", u"10", u"1e-320", false, l.wrench_tap_invalid()},
+            {u"Metric", u"1e308", u"1", true, tooLarge},
+            {u"UN", u"1e308", u"20", true, tooLarge},
+            {u"Metric", u"2,5", u"0,5", false, u"≈ 2.000 mm ("_qs + l.wrench_msg_31() + u')'},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(QString::fromUtf16(c.major).toStdString() + " " + QString::fromUtf16(c.pitch).toStdString());
+            const QString system = QString::fromUtf16(c.system);
+            testing_ui::choose(screen, l.wrench_msg_12(), system == u"UN" ? u"UN/UNC/UNF (60°)"_qs : l.wrench_tap_metric());
+            testing_ui::choose(screen, l.wrench_msg_13(),
+                               l.wrench_msg_13() + (c.inches ? u": "_qs + l.wrench_unit_inch() : u": mm"_qs));
+            const QString pitchLabel = l.wrench_msg_14()
+                                       + (system == u"UN" ? u" (TPI)"_qs : u" ("_qs + l.wrench_lbl_mm_thread() + u')');
+            ASSERT_TRUE(testing_ui::typeInto(screen, majorLabel, QString::fromUtf16(c.major)));
+            ASSERT_TRUE(testing_ui::typeInto(screen, pitchLabel, QString::fromUtf16(c.pitch)));
+            ASSERT_TRUE(testing_ui::press(screen, l.wrench_msg_15()));
+            EXPECT_EQ(screen->tapResult(), c.result);
+            EXPECT_TRUE(testing_ui::showsText(screen, c.result));
+            nothingNotFinite();
+        }
+    }
 }
