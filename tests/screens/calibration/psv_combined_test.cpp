@@ -832,7 +832,7 @@ TEST_F(PsvScreenTest, RefusalsOnTheGermanPage)
         for (const QString &chip : chips())
             EXPECT_TRUE(chip != l.psv_overall_pass() && chip != l.psv_eval_set_pass()) << qPrintable(chip);
         press(l.psv_pdf());
-        const QStringList lines = pdfLines();
+        const QStringList lines = printedLines();
         EXPECT_TRUE(lines.contains(l.psv_set_below_atm())) << qPrintable(lines.join(u'\n'));
         EXPECT_FALSE(lines.join(u'\n').contains(l.psv_overall_pass())) << qPrintable(lines.join(u'\n'));
         for (const QString &line : lines + screen->reportText().split(u'\n'))
