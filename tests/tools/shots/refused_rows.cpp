@@ -3,10 +3,12 @@
 // writes /tmp/shots/<Screen>_refused_<width>_<language>.png.
 #include "l10n/app_localizations.h"
 #include "screens/calibration/psv_combined_screen.h"
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "support/ui_driver.h"
 #include "tools/shots/tool_shots.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -36,4 +38,12 @@ TEST(RefusedRowShots, Pictures)
         u"PsvCombinedScreen_refused"_qs, [] { return new PsvCombinedScreen; },
         [](ui::ToolScreen *s) { refuse(s, AppLocalizations::of().psv_accumulation(), u"-5"_qs, false); }, languages,
         {360, 1200}, [](int) { return 1400; });
+    testing_ui::shoot(
+        u"PvDcCableSize_refused"_qs, [] { return new PvDcCableSizeScreen; },
+        [](ui::ToolScreen *s) {
+            refuse(s, AppLocalizations::of().pv_dc_voltage(), u"0"_qs, false);
+            for (QAbstractButton *b : s->calculateActions())
+                b->click();
+        },
+        languages, {360, 1200}, [](int) { return 1400; });
 }
