@@ -13,6 +13,7 @@
 #include "support/ui_driver.h"
 #include "ui/fields/drop_down.h"
 #include "ui/fields/text_field.h"
+#include "ui/frame/tab_bar.h"
 #include "ui/frame/tool_screen.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/page/expansion_tile.h"
@@ -52,7 +53,7 @@ QStringList everyText(QWidget *page)
     for (QLineEdit *e : page->findChildren<QLineEdit *>())
         out << e->placeholderText();
     for (ui::TextField *f : page->findChildren<ui::TextField *>())
-        out << f->label() << f->hint() << f->suffix();
+        out << f->label() << f->hint() << f->suffix() << f->errorText();
     for (QComboBox *c : page->findChildren<QComboBox *>())
         for (int i = 0; i < c->count(); ++i)
             out << c->itemText(i);
@@ -124,6 +125,30 @@ void wrenchMessages(ui::ToolScreen *page, QStringList &texts)
     testing_ui::settle();
 }
 
+// Calculates; where a field is named, with `text` typed into it first.
+std::function<void(ui::ToolScreen *, QStringList &)> calculated(QString (AppLocalizations::*field)() const = nullptr,
+                                                                const QString &text = {})
+{
+    return [field, text](ui::ToolScreen *page, QStringList &texts) {
+        if (field) {
+            ASSERT_TRUE(testing_ui::typeInto(page, (AppLocalizations::of().*field)(), text));
+        }
+        for (QAbstractButton *action : page->calculateActions())
+            if (action->isVisibleTo(page))
+                action->click();
+        testing_ui::settle();
+        texts << everyText(page);
+    };
+}
+
+// The decoder's summary of the example marking.
+void atexDecoded(ui::ToolScreen *page, QStringList &texts)
+{
+    page->findChild<ui::TabBar *>()->setCurrentIndex(1);
+    testing_ui::settle();
+    calculated()(page, texts);
+}
+
 const Case kCases[] = {
     {"RadioactiveCalibrationPro", {u"=İzotop", u"T1/2 (yıl)", u"=Path (cm)", u"=Kısaltmalar", u"=Paylaş"}},
     {"DeadTimeScreen", {u"(sn)", u"ör:", u" sn", u" dk"}},
@@ -140,7 +165,10 @@ const Case kCases[] = {
     {"PsvReliefFieldCheckScreen", {u"Unit"}},
     {"BatteryTechScreen", {u"Nom:", u"Full:"}},
     {"BatteryStorageScreen", {u"V nom", u"V full", u"/row, ", u" rows"}},
-    {"AtexHelperScreen", {u"(None)", u"(boş)", u"=ATEX String"}},
+    {"AtexHelperScreen", {u"(None)", u"(boş)", u"=ATEX String", u"Grup: "}, {}, atexDecoded},
+    {"PvDcCableSizeScreen", {u"olmalı"}, {}, calculated(&AppLocalizations::pv_dc_voltage, u"0"_qs)},
+    {"PvSeriesParallelScreen", {u"Zorunlu"}, {}, calculated(&AppLocalizations::pv_voc, QString())},
+    {"PvSolarPositionScreen", {u"Zorunlu"}, {}, calculated(&AppLocalizations::pv_lat, QString())},
     {"ChemicalDensityTableScreen", {u"Kompresör", u"Uçak Yakıtı", u"Sıvı Faz", u"Kostik"}},
     {"ValveLeakageScreen", {u"=Globe", u"=Ball", u"=Butterfly", u"=Gate"}},
     {"FlangeBoltedJointIntegrityScreen", {u"=EI Bolted Joint Integrity", u"Checklist: "}, oneFlangeRecord},

@@ -32,7 +32,7 @@ double orZero(double v)
 
 } // namespace
 
-QString resultText(const Inputs &in, const Texts &t)
+QString resultText(const Inputs &in, const Texts &t, const Tags &tags)
 {
     const QString nl = u"\n"_qs;
     const QString bullet = u"• "_qs;
@@ -128,8 +128,8 @@ QString resultText(const Inputs &in, const Texts &t)
     else if (std::isfinite(uInst))
         advice = bullet + t(63);
 
-    return u"**"_qs + t(1) + u"**"_qs + nl + nl + u"[Mekanik] "_qs + t(2) + nl + mech + nl + u"[Enstrümantal] "_qs
-           + t(12) + nl + inst + nl + advice + nl;
+    return u"**"_qs + t(1) + u"**"_qs + nl + nl + u'[' + tags.mechanical + u"] "_qs + t(2) + nl + mech + nl + u'['
+           + tags.instrumental + u"] "_qs + t(12) + nl + inst + nl + advice + nl;
 }
 
 } // namespace tacho_ppr

@@ -19,7 +19,13 @@ struct Inputs
 // The catalogue text speed_msg_<n>.
 using Texts = std::function<QString(int n)>;
 
+// The tags before the two methods' section heads, in the page's language.
+struct Tags
+{
+    QString mechanical, instrumental;
+};
+
 // The result text, ended by a line feed.
-QString resultText(const Inputs &in, const Texts &text);
+QString resultText(const Inputs &in, const Texts &text, const Tags &tags);
 
 } // namespace tacho_ppr

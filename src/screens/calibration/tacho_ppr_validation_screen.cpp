@@ -176,7 +176,8 @@ void TachoPprValidationScreen::calc()
         {63, l.speed_msg_63()},
         {64, l.speed_msg_64()},
         {65, l.speed_msg_65()}};
-    m_result = tacho_ppr::resultText(in, [&texts](int n) { return texts.value(n); });
+    m_result = tacho_ppr::resultText(in, [&texts](int n) { return texts.value(n); },
+                                     {l.speed_tag_mechanical(), l.speed_tag_instrumental()});
     m_resultCard->setText(m_result);
 }
 

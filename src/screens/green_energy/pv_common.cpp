@@ -2,6 +2,7 @@
 
 #include "core/compare.h"
 #include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
 
 #include <cmath>
 
@@ -59,16 +60,16 @@ std::optional<qint64> readWhole(const QString &text)
     return value;
 }
 
-QString requiredPositive(const QString &text)
+Message requiredPositive(const QString &text)
 {
     const std::optional<double> v = readDecimal(text);
     if (!v)
-        return u"Zorunlu"_qs;
+        return &AppLocalizations::pv_common_required;
     if (!std::isfinite(*v))
-        return u"Geçersiz"_qs;
+        return &AppLocalizations::pv_common_invalid;
     if (*v <= 0)
-        return u"> 0 olmalı"_qs;
-    return {};
+        return &AppLocalizations::pv_common_mustBeGT0;
+    return nullptr;
 }
 
 double nextStandardRating(const QList<double> &ratings, double x)

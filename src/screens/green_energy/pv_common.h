@@ -7,7 +7,12 @@
 
 #include <optional>
 
+class AppLocalizations;
+
 namespace pv {
+
+// A text of the page's language, as the catalogue member that gives it.
+using Message = QString (AppLocalizations::*)() const;
 
 // Trims, removes every blank inside, reads "," as "."; a decimal number (sign, exponent, the
 // words Infinity and NaN); nothing when empty or unreadable.
@@ -18,9 +23,10 @@ std::optional<double> readDecimalTrimmed(const QString &text);
 // empty, unreadable or out of the 64-bit range.
 std::optional<qint64> readWhole(const QString &text);
 
-// The fixed validator messages of a required positive number: "Zorunlu" when empty or
-// unreadable, "Geçersiz" when not finite, "> 0 olmalı" when not above 0; empty when valid.
-QString requiredPositive(const QString &text);
+// The validator message of a required positive number: pv_common_required when empty or
+// unreadable, pv_common_invalid when not finite, pv_common_mustBeGT0 when not above 0; none when
+// valid.
+Message requiredPositive(const QString &text);
 
 // The first rating that is at least x (an equal rating taken, after rounding both to 12
 // significant digits); the largest when x exceeds them all.

@@ -82,6 +82,7 @@ void PvDcCableSizeScreen::retranslate()
     m_materialDrop->setItemTexts({l.pv_copper(), l.pv_aluminum()});
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
     m_resetButton->setText(ui::escapeMnemonic(l.reset()));
+    m_messages.retranslate();
     refreshResults();
 }
 
@@ -89,7 +90,7 @@ void PvDcCableSizeScreen::calc()
 {
     bool valid = true;
     for (ui::NumberField *f : {m_currentCtrl, m_voltageCtrl, m_lengthCtrl, m_dropCtrl}) {
-        f->setErrorText(pv::requiredPositive(f->text()));
+        m_messages.show(f, pv::requiredPositive(f->text()));
         valid = valid && !f->hasError();
     }
     if (!valid)
@@ -105,7 +106,7 @@ void PvDcCableSizeScreen::calc()
         for (const auto &[bad, field] : {std::pair{unusable.current, m_currentCtrl}, {unusable.voltage, m_voltageCtrl},
                                          {unusable.length, m_lengthCtrl}, {unusable.allowed, m_dropCtrl}})
             if (bad)
-                field->setErrorText(u"Geçersiz"_qs);
+                m_messages.show(field, &AppLocalizations::pv_common_invalid);
         return;
     }
     m_result = result;

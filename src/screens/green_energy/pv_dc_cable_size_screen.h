@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/green_energy/pv_dc_cable_size.h"
+#include "screens/green_energy/pv_field_messages.h"
 #include "ui/frame/tool_screen.h"
 
 #include <QList>
@@ -55,4 +56,5 @@ private:
     QLabel *m_verdict = nullptr;
     pv_dc_cable::CableMaterial m_material = pv_dc_cable::CableMaterial::copper;
     std::optional<pv_dc_cable::Result> m_result;
+    pv::FieldMessages m_messages;
 };

@@ -1,4 +1,5 @@
 #include "screens/green_energy/pv_page_parts.h"
+#include "screens/green_energy/pv_field_messages.h"
 
 #include "core/bidi_text.h"
 #include "l10n/app_localizations.h"
@@ -44,6 +45,21 @@ constexpr double kPdfTextSize = 10;
 constexpr double kPdfSmallestTextSize = 7;
 
 } // namespace
+
+void FieldMessages::show(ui::TextField *field, Message message)
+{
+    std::erase_if(m_shown, [field](const auto &shown) { return shown.first == field; });
+    if (message)
+        m_shown.emplace_back(field, message);
+    field->setErrorText(message ? (AppLocalizations::of().*message)() : QString());
+}
+
+void FieldMessages::retranslate() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    for (const auto &[field, message] : m_shown)
+        field->setErrorText((l.*message)());
+}
 
 QColor green()
 {

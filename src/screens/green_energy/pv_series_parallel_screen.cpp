@@ -52,14 +52,14 @@ private:
     QBoxLayout *m_layout;
 };
 
-QString reqInt(const QString &text)
+pv::Message reqInt(const QString &text)
 {
     const std::optional<qint64> v = pv::readWhole(text);
     if (!v)
-        return u"Zorunlu"_qs;
+        return &AppLocalizations::pv_common_required;
     if (*v <= 0)
-        return u"> 0 olmalı"_qs;
-    return {};
+        return &AppLocalizations::pv_common_mustBeGT0;
+    return nullptr;
 }
 
 QString fmt(const std::optional<double> &v, int digits = 2)
@@ -139,6 +139,7 @@ void PvSeriesParallelScreen::retranslate()
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
     m_resetButton->setText(ui::escapeMnemonic(l.reset()));
     m_note->setText(l.pv_note_temp());
+    m_messages.retranslate();
     refreshResults();
 }
 
@@ -146,11 +147,11 @@ void PvSeriesParallelScreen::calc()
 {
     bool valid = true;
     for (ui::NumberField *f : {m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl}) {
-        f->setErrorText(pv::requiredPositive(f->text()));
+        m_messages.show(f, pv::requiredPositive(f->text()));
         valid = valid && !f->hasError();
     }
     for (ui::NumberField *f : {m_nsCtrl, m_npCtrl}) {
-        f->setErrorText(reqInt(f->text()));
+        m_messages.show(f, reqInt(f->text()));
         valid = valid && !f->hasError();
     }
     if (!valid)
@@ -159,11 +160,11 @@ void PvSeriesParallelScreen::calc()
                    *pv::readDecimal(m_vmpCtrl->text()), *pv::readDecimal(m_impCtrl->text())};
     const Array a = combine(m, *pv::readWhole(m_nsCtrl->text()), *pv::readWhole(m_npCtrl->text()));
     // A product that overflows is no result: its module fields are invalid and nothing is kept.
-    const auto finite = [&valid](double value, std::initializer_list<ui::NumberField *> fields) {
+    const auto finite = [this, &valid](double value, std::initializer_list<ui::NumberField *> fields) {
         if (std::isfinite(value))
             return;
         for (ui::NumberField *f : fields)
-            f->setErrorText(u"Geçersiz"_qs);
+            m_messages.show(f, &AppLocalizations::pv_common_invalid);
         valid = false;
     };
     finite(a.voc, {m_vocCtrl});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/green_energy/pv_series_parallel.h"
+#include "screens/green_energy/pv_field_messages.h"
 #include "ui/frame/tool_screen.h"
 
 #include <QList>
@@ -56,4 +57,5 @@ private:
     QList<pv::ResRow *> m_rows;
     QLabel *m_note = nullptr;
     std::optional<pv_series_parallel::Array> m_result;
+    pv::FieldMessages m_messages;
 };

@@ -46,17 +46,18 @@ std::function<QString(const QString &)> required(double min, double max, const Q
     return [min, max, message](const QString &text) {
         const std::optional<double> v = read(text);
         if (!v)
-            return u"Zorunlu"_qs;
+            return AppLocalizations::of().pv_common_required();
         return std::isfinite(*v) && *v >= min && *v <= max ? QString() : message;
     };
 }
 
 QString requiredAboveZero(const QString &text)
 {
+    const AppLocalizations &l = AppLocalizations::of();
     const std::optional<double> v = read(text);
     if (!v)
-        return u"Zorunlu"_qs;
-    return std::isfinite(*v) && *v > 0 ? QString() : u"Geçersiz"_qs;
+        return l.pv_common_required();
+    return std::isfinite(*v) && *v > 0 ? QString() : l.pv_common_invalid();
 }
 
 QString ghiValidator(const QString &text)
@@ -65,7 +66,7 @@ QString ghiValidator(const QString &text)
         return {};
     const std::optional<double> v = read(text);
     if (!v || !std::isfinite(*v))
-        return u"Geçersiz"_qs;
+        return AppLocalizations::of().pv_common_invalid();
     return *v < 0 ? u">= 0"_qs : QString();
 }
 
@@ -329,6 +330,10 @@ void PvSolarPositionScreen::retranslate()
     m_resultsTitle->setText(l.pv_results());
     m_poaCardTitle->setText(l.pv_poa_title());
     m_buttons->setTexts(l.pv_btn_copy(), l.pv_btn_share(), l.pv_btn_pdf());
+    // A message shown under a field follows the language.
+    for (Input *in : {&m_lat, &m_lon, &m_tz, &m_ghi, &m_tilt, &m_planeAz, &m_albedo})
+        if (in->field->hasError())
+            in->field->setErrorText(in->validator(in->field->text()));
     refresh();
 }
 

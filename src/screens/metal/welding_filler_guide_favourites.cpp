@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,7 +34,8 @@ void WeldingFillerGuideScreen::pushRecent(const QString &id)
     // A longer list (a store that came with more) keeps its size: only its oldest entry goes.
     const qsizetype limit = qMax<qsizetype>(welding::kMaxRecents, m_recents.size());
     m_recents.push(id, limit);
-    m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
+    if (m_recentsChip)
+        m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
     // The writer makes the list from the blocks: no pass over it here.
     store.setStringListFrom(platform::PrefKey::WeldRecent, m_recents.writer());
     saved_lists::whenSaved(this, platform::PrefKey::WeldRecent);
@@ -51,7 +53,8 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
 void WeldingFillerGuideScreen::showFavourites()
 {
     // The rows stay (one of them may be under the pressed mouse): only their stars change.
-    m_favsChip->setText(listTitle(true, AppLocalizations::of().weld_favorites(), int(m_favs.size())));
+    if (m_favsChip)
+        m_favsChip->setText(listTitle(true, AppLocalizations::of().weld_favorites(), int(m_favs.size())));
     for (MaterialRow *row : m_rows)
         markFavourite(row, m_favs.contains(m_db->materials[row->index()].id));
     if (m_pane)
@@ -62,8 +65,9 @@ void WeldingFillerGuideScreen::showFavourites()
 
 void WeldingFillerGuideScreen::takeStoredLists()
 {
-    // A load under way reads them as they are now.
-    if (!m_db || m_loading)
+    // A load under way reads them as they are now (a load that has ended, its page shown at the
+    // next turn, has read them).
+    if (!m_db || (m_loading && !m_showLoaded->isActive()))
         return;
     platform::Preferences &store = platform::preferences();
     // A list that cannot be read leaves the page's as it is.

@@ -290,9 +290,8 @@ void MaterialRow::paintEvent(QPaintEvent *event)
 
 } // namespace weld_page
 
-QWidget *WeldingFillerGuideScreen::buildMaterialTab(QWidget *parent)
+void WeldingFillerGuideScreen::buildMaterialTab(QWidget *tab)
 {
-    auto *tab = new QWidget(parent);
     auto *row = new QHBoxLayout(tab);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -393,8 +392,6 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab(QWidget *parent)
     m_detailsArea->addWidget(m_detailsScroll);
     row->addWidget(m_detailsArea, 1);
     row->addStretch(0);
-
-    return tab;
 }
 
 QList<const BaseMaterial *> WeldingFillerGuideScreen::filtered() const
@@ -422,7 +419,7 @@ QList<const BaseMaterial *> WeldingFillerGuideScreen::filtered() const
     return out;
 }
 
-void WeldingFillerGuideScreen::refreshMaterialTab()
+void WeldingFillerGuideScreen::refreshMaterialTab(Details details)
 {
     const AppLocalizations &l = AppLocalizations::of();
     {
@@ -434,7 +431,10 @@ void WeldingFillerGuideScreen::refreshMaterialTab()
     m_favsChip->setText(listTitle(true, l.weld_favorites(), int(m_favs.size())));
     m_recentsChip->setText(listTitle(false, l.weld_recents(), int(m_recents.size())));
     refreshList();
-    refreshDetails();
+    if (details == Details::Later)
+        m_detailsLater->start();
+    else
+        refreshDetails();
 }
 
 void WeldingFillerGuideScreen::refreshList()
@@ -501,6 +501,7 @@ DetailsPane *WeldingFillerGuideScreen::makePane(int index)
 
 void WeldingFillerGuideScreen::refreshDetails()
 {
+    m_detailsLater->stop();
     QLayout *holder = m_detailsScroll->widget()->layout();
     clearLayout(holder);
     m_pane = nullptr;
@@ -518,6 +519,8 @@ void WeldingFillerGuideScreen::refreshDetails()
 void WeldingFillerGuideScreen::updateWideLayout()
 {
     m_wide = isWide();
+    if (!m_listColumn)
+        return;
     if (m_wide) {
         m_listColumn->setFixedWidth(460);
     } else {

@@ -96,7 +96,11 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
     m_states->addWidget(buildErrorPage());
     // The pair and machine tabs are built when first shown.
     m_tabs = new ui::LazyPages(m_states);
-    m_tabs->addLazyPage([this](QWidget *holder) { return buildMaterialTab(holder); });
+    // The material tab is made when its data comes: the page opens on its loading state.
+    m_tabs->addLazyPage([this](QWidget *holder) {
+        m_materialTab = new QWidget(holder);
+        return m_materialTab;
+    });
     m_tabs->addLazyPage([this](QWidget *holder) {
         QWidget *tab = buildDissimilarTab(holder);
         retranslateDissimilar();
@@ -123,6 +127,17 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
         if (m_db)
             addRows();
     });
+    m_detailsLater = new QTimer(this);
+    m_detailsLater->setSingleShot(true);
+    m_detailsLater->setInterval(0);
+    connect(m_detailsLater, &QTimer::timeout, this, [this] {
+        if (m_db)
+            refreshDetails();
+    });
+    m_showLoaded = new QTimer(this);
+    m_showLoaded->setSingleShot(true);
+    m_showLoaded->setInterval(0);
+    connect(m_showLoaded, &QTimer::timeout, this, &WeldingFillerGuideScreen::showLoaded);
     ui::afterFirstPaint(this, [this] {
         m_painted = true;
         if (m_db)
@@ -158,6 +173,23 @@ void WeldingFillerGuideScreen::retranslate()
     m_retry->setText(l.weld_retry());
     m_copyError->setText(l.weld_copy_error_text());
 
+    retranslateMaterial();
+    retranslateDissimilar();
+    retranslateMachine();
+
+    // The dependency step: load when the language differs from the loaded one, or when nothing
+    // is loaded and no load runs.
+    const QString code = currentCode();
+    if (code != m_loadedLang || (!m_db && !m_loading))
+        boot(code);
+    rebuild();
+}
+
+void WeldingFillerGuideScreen::retranslateMaterial()
+{
+    if (!m_searchCtrl)
+        return;
+    const AppLocalizations &l = AppLocalizations::of();
     m_searchCtrl->setHint(l.weld_search_hint());
     // Screen readers know the field as the search of the page its title names; the hint only
     // gives examples.
@@ -172,16 +204,6 @@ void WeldingFillerGuideScreen::retranslate()
     m_fieldModeDesc->setText(l.weld_field_mode_desc());
     m_selectFromLeft->setText(l.weld_select_from_left());
     m_disclaimer->setText(l.weld_disclaimer_short());
-
-    retranslateDissimilar();
-    retranslateMachine();
-
-    // The dependency step: load when the language differs from the loaded one, or when nothing
-    // is loaded and no load runs.
-    const QString code = currentCode();
-    if (code != m_loadedLang || (!m_db && !m_loading))
-        boot(code);
-    rebuild();
 }
 
 void WeldingFillerGuideScreen::boot(const QString &code)
@@ -263,13 +285,44 @@ void WeldingFillerGuideScreen::finishLoad(const QString &code, const std::shared
     }
     if (m_favsAhead)
         core::releaseLater(std::exchange(m_favsAhead, std::nullopt));
-    m_loading = false;
+    m_finishedLang = code;
     if (m_sheet)
         m_sheet->dismiss();
-    rebuild();
+    // The first data makes the material tab, styled here while it is hidden; the page shows it
+    // at the next turn of the event loop, which keeps each step of the opening short.
+    if (m_db && !m_searchCtrl) {
+        buildMaterialTab(m_materialTab);
+        retranslateMaterial();
+        m_materialTab->ensurePolished();
+        m_showLoaded->start();
+        return;
+    }
+    m_loading = false;
+    rebuild(Details::Later);
+    catchUpLanguage();
+}
+
+void WeldingFillerGuideScreen::showLoaded()
+{
+    // After the tab, its content, made while it is hidden, and the page shown a turn later.
+    if (m_showLoadedPart == ShowPart::Content && m_db) {
+        m_showLoadedPart = ShowPart::Page;
+        refreshContent(Details::Later);
+        m_materialTab->ensurePolished();
+        m_showLoaded->start();
+        return;
+    }
+    m_showLoadedPart = ShowPart::Content;
+    m_loading = false;
+    showState();
+    catchUpLanguage();
+}
+
+void WeldingFillerGuideScreen::catchUpLanguage()
+{
     // A change of language while the load ran was dropped by the guard: catch up with it now.
     // (Only then: a failed load in the current language is not tried again by itself.)
-    if (currentCode() != code)
+    if (currentCode() != m_finishedLang)
         boot(currentCode());
 }
 
@@ -285,13 +338,18 @@ void WeldingFillerGuideScreen::showState()
         contentShown();
 }
 
-void WeldingFillerGuideScreen::rebuild()
+void WeldingFillerGuideScreen::rebuild(Details details)
 {
     showState();
+    refreshContent(details);
+}
+
+void WeldingFillerGuideScreen::refreshContent(Details details)
+{
     if (!m_db)
         return;
     updateWideLayout();
-    refreshMaterialTab();
+    refreshMaterialTab(details);
     refreshDissimilar();
     refreshMachine();
 }
@@ -314,7 +372,7 @@ bool WeldingFillerGuideScreen::isWide() const
 void WeldingFillerGuideScreen::resizeEvent(QResizeEvent *event)
 {
     ui::ToolScreen::resizeEvent(event);
-    if (isWide() != m_wide) {
+    if (isWide() != m_wide && m_listColumn) {
         updateWideLayout();
         if (m_db)
             refreshDetails();

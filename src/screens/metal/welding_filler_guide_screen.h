@@ -114,18 +114,29 @@ private:
     void boot(const QString &code);
     void finishLoad(const QString &code, const std::shared_ptr<const welding::WeldingDb> &db, const QString &error,
                     const QString &trace);
-    void rebuild();
+    // The material's details beside the list now, or at the next turn of the event loop (a page
+    // that has just loaded shows its list first).
+    enum class Details { Now, Later };
+    void rebuild(Details details = Details::Now);
     void showState();
     QString currentCode() const;
 
     QWidget *buildErrorPage();
-    // Each tab is made in `parent`, the widget it is shown in.
-    QWidget *buildMaterialTab(QWidget *parent);
+    // Each tab is made in `parent`, the widget it is shown in. The material tab fills `tab`, the
+    // page's first tab, when the first database has come.
+    void buildMaterialTab(QWidget *tab);
     QWidget *buildDissimilarTab(QWidget *parent);
     QWidget *buildMachineTab(QWidget *parent);
     ui::DropDown *diameterDrop(std::initializer_list<double> diameters, double *chosen);
 
-    void refreshMaterialTab();
+    // After the first load has made the material tab: a turn of the event loop that fills it
+    // while it is hidden, then one that shows the page.
+    void showLoaded();
+    void catchUpLanguage();
+    // What rebuild() does after showing the page's state.
+    void refreshContent(Details details);
+    void retranslateMaterial();
+    void refreshMaterialTab(Details details = Details::Now);
     void refreshList();
     // The next batch of the filtered list's rows not made yet.
     void addRows();
@@ -213,6 +224,8 @@ private:
     std::optional<QString> m_loadError;
     bool m_loading = false;
     std::optional<QString> m_loadedLang;
+    // The language of the last load that ended, loaded or failed.
+    QString m_finishedLang;
     std::optional<welding::WeldProcess> m_procFilter;
     bool m_fieldMode = false;
     int m_selected = -1;
@@ -231,6 +244,14 @@ private:
     bool m_painted = false;
     // Makes the list's next batch at the next turn of the event loop.
     QTimer *m_moreRows = nullptr;
+    // Makes the details beside the list at the next turn of the event loop.
+    QTimer *m_detailsLater = nullptr;
+    // The first tab's widget, empty until the first database comes; then the step that shows
+    // what was loaded, at the next turn of the event loop.
+    QWidget *m_materialTab = nullptr;
+    QTimer *m_showLoaded = nullptr;
+    enum class ShowPart { Content, Page };
+    ShowPart m_showLoadedPart = ShowPart::Content;
     // Cleared when the page goes away, so that a load that ends later changes nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

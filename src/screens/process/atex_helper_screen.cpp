@@ -757,7 +757,7 @@ void AtexHelperScreen::refreshParser(const AppLocalizations &l)
         ? p.value(u"category"_qs) + p.value(u"medium"_qs)
         : u"-"_qs;
     m_summaryCard->setContent(l.atex_parse_summary(),
-                              {u"Grup: "_qs + entry(u"group"_qs), u"Cat/Med: "_qs + catMed,
+                              {l.atex_lbl_group() + u": "_qs + entry(u"group"_qs), u"Cat/Med: "_qs + catMed,
                                u"Prot: "_qs + entry(u"protection"_qs), u"Temp: "_qs + entry(u"temp"_qs),
                                u"EPL: "_qs + entry(u"epl"_qs), u"IP: "_qs + entry(u"ip"_qs)},
                               Tone::Normal);

@@ -46,28 +46,34 @@ TEST_F(TachoTest, MechanicalOnly)
 {
     base();
     EXPECT_EQ(result(), u"**Speed / Tacho – PPR Verification**\n\n"
-                        "[Mekanik] Mechanical: Pulse Counting with Gate Time\n"
+                        "[Mechanical] Mechanical: Pulse Counting with Gate Time\n"
                         "• Gate Time: 10.000 s  →  Revolutions ≈ 250.000000  • Pulse N = 25000\n"
                         "• Actual PPR (mechanical): 100.000000\n"
                         "• Theoretical uncertainty (±): ≈ %0.009   [components → 1/N=0.004%, ppm=0.005%, Δt/T=0.000%]\n"
                         "• Hint: Enter PPR from tag to see coefficient and error %.\n"
-                        "[Enstrümantal] Instrumental: Frequency / Period\n"
+                        "[Instrumental] Instrumental: Frequency / Period\n"
                         "• Data missing for instrumental method.\n"
                         "• Suggestion: Enter period info (f or RPM_ref+PPR_nom) for comparative uncertainty.\n"_qs);
     EXPECT_TRUE(shows(screen->resultText()));
 }
 
-TEST_F(TachoTest, MethodTagsInEveryLanguage)
+TEST_F(TachoTest, MethodTagsInThePagesLanguage)
 {
     base();
-    for (const char *lang : {"tr", "ar"}) {
-        SCOPED_TRACE(lang);
-        level_sheets::useLanguage(lang);
+    struct Case
+    {
+        const char *lang;
+        const char16_t *mechanical, *instrumental;
+    };
+    for (const Case &c : {Case{"tr", u"[Mekanik] ", u"[Enstrümantal] "}, Case{"de", u"[Mechanisch] ", u"[Instrumentell] "},
+                          Case{"zh", u"[机械法] ", u"[仪表法] "}, Case{"en", u"[Mechanical] ", u"[Instrumental] "}}) {
+        SCOPED_TRACE(c.lang);
+        level_sheets::useLanguage(c.lang);
         screen->retranslate();
         const AppLocalizations &l = AppLocalizations::of();
         press(l.speed_msg_39());
-        EXPECT_TRUE(screen->resultText().contains(u"\n\n[Mekanik] "_qs + l.speed_msg_2() + u'\n'));
-        EXPECT_TRUE(screen->resultText().contains(u"\n[Enstrümantal] "_qs + l.speed_msg_12() + u'\n'));
+        EXPECT_TRUE(screen->resultText().contains(u"\n\n"_qs + QString::fromUtf16(c.mechanical) + l.speed_msg_2() + u'\n'));
+        EXPECT_TRUE(screen->resultText().contains(u'\n' + QString::fromUtf16(c.instrumental) + l.speed_msg_12() + u'\n'));
     }
     level_sheets::useLanguage("en");
 }
@@ -82,7 +88,7 @@ TEST_F(TachoTest, NominalPprAndExpectedPeriod)
                            "• DCS/PLC scale factor (RPM_corr = RPM_meas × k): k = 1.000000\n"
                            "• Suggested PPR_set: ≈ 100.000\n\n"_qs))
         << r.toStdString();
-    EXPECT_TRUE(r.contains(u"[Enstrümantal] Instrumental: Frequency / Period\n"
+    EXPECT_TRUE(r.contains(u"[Instrumental] Instrumental: Frequency / Period\n"
                            "• Signal frequency: — Hz \n\n\n"
                            "• Period T ≈ 0.400000 ms, M=1\n"
                            "• Theoretical uncertainty (±): ≈ %0.005   [components → Δt/T/M=0.000%, ppm=0.005%]\n\n"

@@ -94,7 +94,7 @@ TEST_F(PvDcCableSizeTest, ResultsThatAreNotFiniteAreInvalidInput)
             type(field, text);
         press(u"Calculate"_qs);
         for (const QString &f : fields)
-            EXPECT_EQ(errorOf(f), c.invalid.contains(f) ? u"Geçersiz"_qs : QString()) << f.toStdString();
+            EXPECT_EQ(errorOf(f), c.invalid.contains(f) ? u"Invalid"_qs : QString()) << f.toStdString();
         EXPECT_EQ(screen()->values(), (QStringList{u"3.57 mm²"_qs, u"4.0 mm²"_qs, u"6.70 V"_qs, u"1.34 %"_qs}));
         EXPECT_FALSE(screen()->values().join(u' ').contains(u"inf"_qs, Qt::CaseInsensitive));
         EXPECT_EQ(screen()->verdict(), u"✅ Voltage drop target met."_qs);
@@ -107,7 +107,7 @@ TEST_F(PvDcCableSizeTest, ResultsThatAreNotFiniteAreInvalidInput)
     EXPECT_EQ(screen()->verdict(), u"Enter values and press Build Report."_qs);
 }
 
-TEST_F(PvDcCableSizeTest, TurkishValidatorMessages)
+TEST_F(PvDcCableSizeTest, ValidatorMessagesInThePagesLanguage)
 {
     struct Case
     {
@@ -115,8 +115,8 @@ TEST_F(PvDcCableSizeTest, TurkishValidatorMessages)
         const char16_t *error;
     };
     const Case cases[] = {
-        {u"", u"Zorunlu"},          {u"abc", u"Zorunlu"},     {u"0", u"> 0 olmalı"},
-        {u"-2", u"> 0 olmalı"},     {u"Infinity", u"Geçersiz"}, {u"1e400", u"Geçersiz"},
+        {u"", u"Required"},       {u"abc", u"Required"},    {u"0", u"Must be > 0"},
+        {u"-2", u"Must be > 0"},  {u"Infinity", u"Invalid"}, {u"1e400", u"Invalid"},
     };
     for (const Case &c : cases) {
         open<PvDcCableSizeScreen>();
@@ -126,15 +126,26 @@ TEST_F(PvDcCableSizeTest, TurkishValidatorMessages)
         EXPECT_EQ(errorOf(u"DC Voltage (V)"_qs), QString::fromUtf16(c.error)) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(screen()->values()[0], u"3.57 mm²"_qs);
     }
-    // The messages are the same in every language.
+    // In the page's language, and again in the new one after a switch, the overflow's too.
     for (const char16_t *lang : {u"ar", u"de"}) {
         pv_test::setLanguage(QString::fromUtf16(lang));
         open<PvDcCableSizeScreen>();
         const AppLocalizations &l = AppLocalizations::of();
         type(l.pv_dc_voltage(), u"0"_qs);
         press(l.pv_common_btn_calculate());
-        EXPECT_EQ(errorOf(l.pv_dc_voltage()), u"> 0 olmalı"_qs) << QString::fromUtf16(lang).toStdString();
+        EXPECT_EQ(errorOf(l.pv_dc_voltage()), l.pv_common_mustBeGT0()) << QString::fromUtf16(lang).toStdString();
     }
+    pv_test::setLanguage(u"zh"_qs);
+    m_screen->retranslate();
+    EXPECT_EQ(errorOf(AppLocalizations::of().pv_dc_voltage()), AppLocalizations::of().pv_common_mustBeGT0());
+    pv_test::setLanguage(u"en"_qs);
+    open<PvDcCableSizeScreen>();
+    type(u"Current (A)"_qs, u"1e308"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(u"Current (A)"_qs), u"Invalid"_qs);
+    pv_test::setLanguage(u"de"_qs);
+    m_screen->retranslate();
+    EXPECT_EQ(errorOf(AppLocalizations::of().pv_current()), u"Ungültig"_qs);
     pv_test::setLanguage(u"en"_qs);
     open<PvDcCableSizeScreen>();
     type(u"Allowed Voltage Drop (%)"_qs, u"1,5"_qs);

@@ -43,7 +43,7 @@ TEST_F(PvSeriesParallelTest, OverflowingProductsAreInvalidInput)
                   imp = u"Imp (Max Power Current)"_qs;
     type(voc, u"1e308"_qs);
     press(u"Calculate"_qs);
-    EXPECT_EQ(errorOf(voc), u"Geçersiz"_qs);
+    EXPECT_EQ(errorOf(voc), u"Invalid"_qs);
     EXPECT_EQ(errorOf(vmp), QString());
     ASSERT_TRUE(screen()->result());
     EXPECT_DOUBLE_EQ(screen()->result()->voc, 495.0);
@@ -55,24 +55,28 @@ TEST_F(PvSeriesParallelTest, OverflowingProductsAreInvalidInput)
     type(imp, u"1e200"_qs);
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(voc), QString());
-    EXPECT_EQ(errorOf(vmp), u"Geçersiz"_qs);
-    EXPECT_EQ(errorOf(imp), u"Geçersiz"_qs);
+    EXPECT_EQ(errorOf(vmp), u"Invalid"_qs);
+    EXPECT_EQ(errorOf(imp), u"Invalid"_qs);
     EXPECT_DOUBLE_EQ(screen()->result()->pmp, 10458.0);
 }
 
-TEST_F(PvSeriesParallelTest, TurkishValidatorMessagesInEveryLanguage)
+TEST_F(PvSeriesParallelTest, ValidatorMessagesInThePagesLanguage)
 {
+    using Text = QString (AppLocalizations::*)() const;
     struct Case
     {
-        QString (AppLocalizations::*field)() const;
+        Text field;
         const char16_t *text;
-        const char16_t *error;
+        Text error;
     };
+    const Text required = &AppLocalizations::pv_common_required;
+    const Text invalid = &AppLocalizations::pv_common_invalid;
+    const Text positive = &AppLocalizations::pv_common_mustBeGT0;
     const Case cases[] = {
-        {&AppLocalizations::pv_series_count, u"2.0", u"Zorunlu"}, {&AppLocalizations::pv_series_count, u"abc", u"Zorunlu"},
-        {&AppLocalizations::pv_series_count, u"0", u"> 0 olmalı"}, {&AppLocalizations::pv_series_count, u"-1", u"> 0 olmalı"},
-        {&AppLocalizations::pv_voc, u"0", u"> 0 olmalı"},          {&AppLocalizations::pv_voc, u"Infinity", u"Geçersiz"},
-        {&AppLocalizations::pv_voc, u"NaN", u"Geçersiz"},          {&AppLocalizations::pv_voc, u"", u"Zorunlu"},
+        {&AppLocalizations::pv_series_count, u"2.0", required}, {&AppLocalizations::pv_series_count, u"abc", required},
+        {&AppLocalizations::pv_series_count, u"0", positive},   {&AppLocalizations::pv_series_count, u"-1", positive},
+        {&AppLocalizations::pv_voc, u"0", positive},            {&AppLocalizations::pv_voc, u"Infinity", invalid},
+        {&AppLocalizations::pv_voc, u"NaN", invalid},           {&AppLocalizations::pv_voc, u"", required},
     };
     for (const char16_t *lang : {u"de", u"ar", u"en"}) {
         pv_test::setLanguage(QString::fromUtf16(lang));
@@ -81,15 +85,27 @@ TEST_F(PvSeriesParallelTest, TurkishValidatorMessagesInEveryLanguage)
             open<PvSeriesParallelScreen>();
             type((l.*c.field)(), QString::fromUtf16(c.text));
             press(l.pv_common_btn_calculate());
-            EXPECT_EQ(errorOf((l.*c.field)()), QString::fromUtf16(c.error))
+            EXPECT_EQ(errorOf((l.*c.field)()), (l.*c.error)())
                 << QString::fromUtf16(lang).toStdString() << ' ' << QString::fromUtf16(c.text).toStdString();
             EXPECT_FALSE(screen()->result());
         }
     }
-    // A shown message stays as it is across a language switch.
-    pv_test::setLanguage(u"tr"_qs);
+    EXPECT_EQ(errorOf(AppLocalizations::of().pv_voc()), u"Required"_qs);
+    // A shown message follows a language switch, the overflow's among them.
+    open<PvSeriesParallelScreen>();
+    type(AppLocalizations::of().pv_voc(), u"1e308"_qs);
+    type(AppLocalizations::of().pv_series_count(), u"10"_qs);
+    type(AppLocalizations::of().pv_parallel_count(), u"0"_qs);
+    press(AppLocalizations::of().pv_common_btn_calculate());
+    type(AppLocalizations::of().pv_parallel_count(), u"2"_qs);
+    press(AppLocalizations::of().pv_common_btn_calculate());
+    EXPECT_EQ(errorOf(AppLocalizations::of().pv_voc()), u"Invalid"_qs);
+    pv_test::setLanguage(u"de"_qs);
     m_screen->retranslate();
-    EXPECT_EQ(errorOf(AppLocalizations::of().pv_voc()), u"Zorunlu"_qs);
+    const AppLocalizations &de = AppLocalizations::of();
+    EXPECT_EQ(errorOf(de.pv_voc()), u"Ungültig"_qs);
+    EXPECT_EQ(errorOf(de.pv_parallel_count()), QString());
+    pv_test::setLanguage(u"en"_qs);
 }
 
 TEST_F(PvSeriesParallelTest, FieldsStandSideBySideFrom640Pixels)

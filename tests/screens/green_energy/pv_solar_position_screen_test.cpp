@@ -266,15 +266,15 @@ TEST_F(PvSolarPositionTest, FieldMessages)
         QString field, text, message;
     };
     const QList<Case> cases{
-        {u"Latitude"_qs, u"91"_qs, u"-90 .. +90"_qs},       {u"Latitude"_qs, QString(), u"Zorunlu"_qs},
-        {u"Latitude"_qs, u"abc"_qs, u"Zorunlu"_qs},         {u"Latitude"_qs, u"NaN"_qs, u"-90 .. +90"_qs},
+        {u"Latitude"_qs, u"91"_qs, u"-90 .. +90"_qs},       {u"Latitude"_qs, QString(), u"Required"_qs},
+        {u"Latitude"_qs, u"abc"_qs, u"Required"_qs},         {u"Latitude"_qs, u"NaN"_qs, u"-90 .. +90"_qs},
         {u"Latitude"_qs, u"- 90"_qs, QString()},            {u"Longitude"_qs, u"-180.5"_qs, u"-180 .. +180"_qs},
         {u"Longitude"_qs, u"1e400"_qs, u"-180 .. +180"_qs}, {u"Timezone (UTC)"_qs, u"15"_qs, u"-12 .. +14"_qs},
         {u"Timezone (UTC)"_qs, u"5,5"_qs, QString()},       {u"GHI"_qs, QString(), QString()},
-        {u"GHI"_qs, u"  "_qs, QString()},                   {u"GHI"_qs, u"abc"_qs, u"Geçersiz"_qs},
-        {u"GHI"_qs, u"-5"_qs, u">= 0"_qs},                  {u"GHI"_qs, u"1e400"_qs, u"Geçersiz"_qs},
-        {u"Tilt Angle"_qs, u"0"_qs, u"Geçersiz"_qs},        {u"Tilt Angle"_qs, u"90"_qs, QString()},
-        {u"Tilt Angle"_qs, u""_qs, u"Zorunlu"_qs},          {u"Panel azimuth (0=N,90=E,180=S)"_qs, u"0"_qs, u"Geçersiz"_qs},
+        {u"GHI"_qs, u"  "_qs, QString()},                   {u"GHI"_qs, u"abc"_qs, u"Invalid"_qs},
+        {u"GHI"_qs, u"-5"_qs, u">= 0"_qs},                  {u"GHI"_qs, u"1e400"_qs, u"Invalid"_qs},
+        {u"Tilt Angle"_qs, u"0"_qs, u"Invalid"_qs},        {u"Tilt Angle"_qs, u"90"_qs, QString()},
+        {u"Tilt Angle"_qs, u""_qs, u"Required"_qs},          {u"Panel azimuth (0=N,90=E,180=S)"_qs, u"0"_qs, u"Invalid"_qs},
         {u"Panel azimuth (0=N,90=E,180=S)"_qs, u"359.9"_qs, QString()},
         {u"Albedo (0..1)"_qs, u"1"_qs, QString()},          {u"Albedo (0..1)"_qs, u"1.2"_qs, u"0..1"_qs},
     };
@@ -305,7 +305,7 @@ TEST_F(PvSolarPositionTest, FieldMessages)
     EXPECT_TRUE(shows(u"Warnings: Panel azimuth must be 0..359°."_qs));
 }
 
-TEST_F(PvSolarPositionTest, FieldMessagesInTurkishInEveryLanguage)
+TEST_F(PvSolarPositionTest, FieldMessagesInThePagesLanguage)
 {
     for (const char16_t *lang : {u"en", u"ar", u"tr"}) {
         pv_test::setLanguage(QString::fromUtf16(lang));
@@ -314,9 +314,15 @@ TEST_F(PvSolarPositionTest, FieldMessagesInTurkishInEveryLanguage)
         setSwitch(l.pv_poa_enable(), true);
         type(l.pv_lat(), QString());
         type(l.pv_tilt(), u"0"_qs);
-        EXPECT_EQ(errorOf(l.pv_lat()), u"Zorunlu"_qs) << QString::fromUtf16(lang).toStdString();
-        EXPECT_EQ(errorOf(l.pv_tilt()), u"Geçersiz"_qs) << QString::fromUtf16(lang).toStdString();
+        EXPECT_EQ(errorOf(l.pv_lat()), l.pv_common_required()) << QString::fromUtf16(lang).toStdString();
+        EXPECT_EQ(errorOf(l.pv_tilt()), l.pv_common_invalid()) << QString::fromUtf16(lang).toStdString();
     }
+    // Shown messages follow a language switch.
+    pv_test::setLanguage(u"de"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &de = AppLocalizations::of();
+    EXPECT_EQ(errorOf(de.pv_lat()), u"Pflichtfeld"_qs);
+    EXPECT_EQ(errorOf(de.pv_tilt()), u"Ungültig"_qs);
     pv_test::setLanguage(u"en"_qs);
 }
 

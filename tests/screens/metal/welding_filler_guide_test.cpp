@@ -24,6 +24,7 @@
 #include "screens/metal/welding_filler_guide_parts.h"
 #include "screens/metal/welding_repo.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -205,6 +206,43 @@ TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
     testing_ui::settle();
     EXPECT_TRUE(m_screen->loadError());
     EXPECT_EQ(assets.reads, reads + 1);
+}
+
+// The page shows what it loaded a turn or two after the data came: a language change in
+// between, or a favourite marked before the list is there, is not lost.
+TEST_F(WeldingGuideTest, ChangesAsTheFirstDataComesHold)
+{
+    FakeAssets assets(sampleDb());
+    for (const bool changeLanguage : {true, false}) {
+        SCOPED_TRACE(changeLanguage ? "language" : "favourite");
+        WeldingRepo::clearCache();
+        screen_test::setLanguage(u"en"_qs);
+        m_screen = std::make_unique<WeldingFillerGuideScreen>();
+        m_screen->resize(1400, 900);
+        m_screen->show();
+        const QDeadlineTimer guard(testing_ui::kHangGuardMs);
+        while (!m_screen->database() && !guard.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_TRUE(m_screen->database());
+        // The data is there, the page still on its way to showing it.
+        ASSERT_TRUE(m_screen->isLoading());
+        const QString first = m_screen->database()->materials.front().id;
+        if (changeLanguage)
+            switchLanguage(u"de"_qs);
+        else
+            m_screen->toggleFav(first);
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return !m_screen->isLoading(); }));
+        testing_ui::settle();
+        EXPECT_EQ(m_screen->loadedLanguage(), changeLanguage ? u"de"_qs : u"en"_qs);
+        int visibleRows = 0;
+        for (ui::ListTile *tile : m_screen->findChildren<ui::ListTile *>())
+            visibleRows += tile->isVisible();
+        EXPECT_EQ(visibleRows, 3);
+        EXPECT_EQ(m_screen->favourites().contains(first), !changeLanguage);
+        if (!changeLanguage) {
+            EXPECT_TRUE(testing_ui::find<QAbstractButton>(m_screen.get(), u"⭐ Favorites (1)"_qs));
+        }
+    }
 }
 
 TEST_F(WeldingGuideTest, DutyCycleAndCurrentRanges)

@@ -305,7 +305,7 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     toDecoder();
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
     EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs),
-              (QStringList{u"Grup: II"_qs, u"Cat/Med: 2G"_qs, u"Prot: db"_qs, u"Temp: T6"_qs, u"EPL: Gb"_qs, u"IP: IP66"_qs}));
+              (QStringList{u"Group: II"_qs, u"Cat/Med: 2G"_qs, u"Prot: db"_qs, u"Temp: T6"_qs, u"EPL: Gb"_qs, u"IP: IP66"_qs}));
     EXPECT_EQ(screen->parseNotes(),
               (QStringList{u"Zone 1: OK"_qs, u"Temp: Label max surface ~ 85°C (temp: T6)."_qs,
                            u"AIT OK: Gas AIT(180°C) > max surface(85°C)."_qs,
@@ -365,7 +365,7 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     setMarking(u"IIC T4"_qs);
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
     EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs),
-              (QStringList{u"Grup: -"_qs, u"Cat/Med: -"_qs, u"Prot: -"_qs, u"Temp: T4"_qs, u"EPL: -"_qs, u"IP: -"_qs}));
+              (QStringList{u"Group: -"_qs, u"Cat/Med: -"_qs, u"Prot: -"_qs, u"Temp: T4"_qs, u"EPL: -"_qs, u"IP: -"_qs}));
     EXPECT_EQ(screen->parseNotes(), QStringList{u"Parse insufficient: at least category+medium+epl needed."_qs});
 
     // Text with no readable mark at all still gets the failure note, and no summary.
@@ -400,7 +400,7 @@ TEST_F(AtexScreenTest, DecoderBuiltAfterASwitchReadsInItsLanguage)
     EXPECT_EQ(screen->parseNotes().last(), AppLocalizations::of().atex_note_final_decision());
     switchLanguage(u"en"_qs);
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
-    EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs).value(0), u"Grup: II");
+    EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs).value(0), u"Group: II");
 }
 
 TEST_F(AtexScreenTest, DecoderWordsInEveryLanguage)
@@ -411,7 +411,8 @@ TEST_F(AtexScreenTest, DecoderWordsInEveryLanguage)
         SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
         switchLanguage(QString::fromUtf16(lang));
         const AppLocalizations &l = AppLocalizations::of();
-        EXPECT_EQ(screen->cardLines(l.atex_parse_summary()).value(0), u"Grup: II"_qs);
+        // The group line in the page's words, the code as it stands.
+        EXPECT_EQ(screen->cardLines(l.atex_parse_summary()).value(0), l.atex_lbl_group() + u": II"_qs);
         QComboBox *minIp = nullptr;
         for (QComboBox *box : screen->findChildren<QComboBox *>())
             if (box->isVisibleTo(screen) && box->findText(u"IP6X"_qs) >= 0)

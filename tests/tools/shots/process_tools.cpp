@@ -3,7 +3,13 @@
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "l10n/app_localizations.h"
 #include "platform/camera.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/locale.h"
+#include "l10n/localization_controller.h"
+#include "platform/store/settings_preferences.h"
 #include "screens/process/atex_helper_screen.h"
+#include "screens/process/atex_substances.h"
 #include "screens/process/catalyst_pro_suite_screen.h"
 #include "screens/process/chemical_density_table_screen.h"
 #include "screens/process/dead_time_screen.h"
@@ -31,8 +37,11 @@
 
 #include <QAbstractButton>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -230,4 +239,49 @@ TEST(ProcessToolShots, RefinerySafety)
                   testing_ui::settle();
               });
     }
+}
+
+// The helper opened again right after a long substance list was saved, grabbed while its list
+// is still read: /tmp/shots/AtexHelperReading_360_<language>.png.
+TEST(ProcessToolShots, AtexHelperReading)
+{
+    QDir().mkpath(u"/tmp/shots"_qs);
+    const QTemporaryDir dir;
+    platform::SettingsPreferences store(dir.filePath(u"Velmora.conf"_qs));
+    const platform::ScopedPreferences useStore(store);
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
+    std::vector<atex::SubstancePreset> list;
+    for (int i = 0; i < 20000; ++i)
+        list.push_back({u"custom:%1"_qs.arg(1000000 + i), u"Solvent %1"_qs.arg(i), 200.0 + i % 300});
+    for (const QString &lang : {u"zh"_qs, u"de"_qs, u"ar"_qs}) {
+        localizationController().setLocale(Locale(lang));
+        store.setString(platform::PrefKey::AtexSubstances, atex::substancesToJson(list, {}));
+        ASSERT_TRUE(store.flush());
+        {
+            // Saved again from the page's own manager, as a user saves it.
+            VelmoraApp first;
+            first.resize(360, 900);
+            first.show();
+            auto *before = new AtexHelperScreen;
+            first.navigator()->push(before);
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return !before->readingSubstances(); }));
+            ASSERT_TRUE(testing_ui::press(before, AppLocalizations::of().atex_manage_subst()));
+            testing_ui::settle();
+            QWidget *sheet = first.findChild<QWidget *>(u"substanceManager"_qs);
+            ASSERT_TRUE(sheet);
+            ASSERT_TRUE(testing_ui::press(sheet, AppLocalizations::of().atex_btn_save_close()));
+        }
+        VelmoraApp root;
+        root.resize(360, 900);
+        root.show();
+        auto *page = new AtexHelperScreen;
+        root.navigator()->push(page);
+        // Reading, or the whole list where it was read at once: never an empty one.
+        std::printf("%s: %s\n", qPrintable(lang), page->readingSubstances() ? "reading" : "read");
+        root.grab().save(u"/tmp/shots/AtexHelperReading_360_%1.png"_qs.arg(lang));
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return !page->readingSubstances(); }));
+        list.pop_back();
+        testing_ui::settle();
+    }
+    localizationController().setLocale(Locale(u"tr"_qs));
 }
