@@ -37,7 +37,7 @@ namespace {
 const QStringList &edgeValues()
 {
     static const QStringList values = {u"0"_qs,      u"-0"_qs,   u"-1"_qs,    u"-1000"_qs, u"1e-12"_qs, u"1e12"_qs,
-                                       u"1e300"_qs,  u"-1e300"_qs, u"-273.16"_qs, u"0.5"_qs, u"100.5"_qs};
+                                       u"1e300"_qs,  u"-1e300"_qs, u"-273.16"_qs, u"0.5"_qs, u"100.5"_qs, u"1e-320"_qs};
     return values;
 }
 

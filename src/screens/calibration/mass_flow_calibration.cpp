@@ -114,15 +114,17 @@ QString fixed(double v, int decimals)
 
 bool allFinite(const Outcome &out)
 {
+    // A reference of 0 has no percent error (NaN, the dash); one so small that the error
+    // overflows has one too large to show.
     for (const RowResult &r : out.rows)
-        if (!core::allFinite({r.reference, r.adjusted, r.absError}))
+        if (!core::allFinite({r.reference, r.adjusted, r.absError}) || std::isinf(r.pctError))
             return false;
     return out.message != Message::None || core::allFinite({out.stats.a, out.stats.b, out.stats.r2, out.stats.rmse});
 }
 
 QString fixedOrDash(double v, int decimals)
 {
-    return std::isnan(v) ? core::kLongDash.toString() : core::toFixed(v, decimals);
+    return std::isfinite(v) ? core::toFixed(v, decimals) : core::kLongDash.toString();
 }
 
 } // namespace mass_flow

@@ -64,9 +64,9 @@ Outcome calculate(const Inputs &in);
 // A table cell or summary figure: fixed decimals; the long dash where it is not finite (huge
 // readings whose products pass the largest number: the page says why once).
 QString fixed(double v, int decimals);
-// Whether every figure but the % errors (which have no value at a reference of 0) is finite.
+// Whether every figure is finite, but the % errors' NaN (no value at a reference of 0).
 bool allFinite(const Outcome &out);
-// The same with "—" for not a number (the % error cells and the average).
+// The same as fixed() for the % error cells and the average, whose dash may also stand for no value.
 QString fixedOrDash(double v, int decimals);
 
 } // namespace mass_flow

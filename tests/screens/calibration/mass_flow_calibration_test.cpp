@@ -159,6 +159,14 @@ TEST_F(MassFlowTest, ValuesNotFiniteReadAsMissingAndAnOverflowAsTheDash)
     for (const QString &line : screen->statsLines())
         EXPECT_FALSE(line.contains(u"Infinity") || line.contains(u"NaN")) << qPrintable(line);
     EXPECT_QEQ(tableRows()[1][3], u"3e+300"_qs);
+
+    // A reference so small that its % error overflows: the dash, and the word once.
+    point(1, u"1e-320"_qs, u"1"_qs);
+    point(2, u"20"_qs, u"21"_qs);
+    calc();
+    EXPECT_QEQ(screen->errorText(), u"— (too large to compute)"_qs);
+    EXPECT_QEQ(tableRows()[0][4], u"—"_qs);
+    EXPECT_QEQ(tableRows()[1][4], u"5.00"_qs);
 }
 
 TEST_F(MassFlowTest, HelpSheet)
