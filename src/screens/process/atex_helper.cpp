@@ -112,13 +112,14 @@ Suitability judgeZone(const QString &zone, const QString &category, const QStrin
     return r;
 }
 
-// One ignition check: a risk below the limit, a close band above it, OK beyond.
+// A note in place of one that would read a refused condition; the level too where it reads it.
 void withhold(Suitability &r, bool level)
 {
     r.notes.push_back({NoteKey::Withheld});
     r.levelWithheld = r.levelWithheld || level;
 }
 
+// One ignition check: a risk below the limit, a close band above it, OK beyond.
 void ignitionCheck(Suitability &r, double a, int tMax, const QString &kind)
 {
     const QString aText = core::toFixed(a, 0);

@@ -89,7 +89,6 @@ private:
     QString buildAtexString() const;
     QString buildProtectionString() const;
     atex::Suitability builderEvaluation() const;
-    // Whether the decoder shows a refused condition.
     // The five field conditions of each tab: gas, dust cloud and layer ignition temperatures,
     // the layer thickness and the ambient.
     std::array<ui::NumberField *, 5> builderConditions() const;
