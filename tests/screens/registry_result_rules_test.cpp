@@ -75,14 +75,16 @@ const QSet<QString> &convertsSignedValues()
     return screens;
 }
 
-// Verdicts that each read their own values: on the safety valve sheet and the harmonics page a
-// refused value withholds the verdicts that read it ("—"), and the others stand beside it (the
-// pages' own tests hold each verdict to the values it reads: a refused demand current withholds
-// the TDD's grade alone, a refused peak the crest factor's). There the walk judges no verdict beside a refused field,
-// still beside a value that is not finite.
+// Verdicts that each read their own values: on the safety valve sheet, the harmonics page, the
+// hazardous-area helper and the gas detector a refused value withholds the verdicts that read it
+// ("—"), and the others stand beside it (the pages' own tests hold each verdict to the values it
+// reads: a refused demand current withholds the TDD's grade alone, a refused peak the crest
+// factor's, a refused ambient its own echo, a refused calibration point no bump verdict). There the
+// walk judges no verdict beside a refused field, still beside a value that is not finite.
 const QSet<QString> &verdictsByValue()
 {
-    static const QSet<QString> screens = {u"PsvCombinedScreen"_qs, u"HarmonicsCalculatorScreen"_qs};
+    static const QSet<QString> screens = {u"PsvCombinedScreen"_qs, u"HarmonicsCalculatorScreen"_qs,
+                                          u"AtexHelperScreen"_qs, u"GasDetectorCalibrationScreen"_qs};
     return screens;
 }
 

@@ -261,12 +261,10 @@ void GasDetectorCalibrationScreen::refresh()
 
 Verdict GasDetectorCalibrationScreen::verdict() const
 {
-    // No verdict while a field of the form shows its message.
-    for (const ui::NumberField *f : {m_zeroGas, m_zeroSignal, m_spanGas, m_spanSignal, m_measured, m_alarm1, m_alarm2})
+    // No verdict while a field it reads shows its message; the calibration points are not read.
+    for (const ui::NumberField *f : {m_measured, m_alarm1, m_alarm2})
         if (f->hasError())
             return Verdict::None;
-    if (m_thirdTile->isExpanded() && (m_thirdGas->hasError() || m_thirdSignal->hasError()))
-        return Verdict::None;
     return bumpVerdict(m_measured->text(), m_alarm1->text(), m_alarm2->text());
 }
 

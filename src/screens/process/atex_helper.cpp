@@ -112,6 +112,13 @@ Suitability judgeZone(const QString &zone, const QString &category, const QStrin
     return r;
 }
 
+// A note in place of one that would read a refused condition; the level too where it reads it.
+void withhold(Suitability &r, bool level)
+{
+    r.notes.push_back({NoteKey::Withheld});
+    r.levelWithheld = r.levelWithheld || level;
+}
+
 // One ignition check: a risk below the limit, a close band above it, OK beyond.
 void ignitionCheck(Suitability &r, double a, int tMax, const QString &kind)
 {
@@ -214,15 +221,20 @@ Suitability evaluate(const EvaluationInput &in)
         r.level = maxLevel(r.level, Level::Warn);
     } else {
         r.notes.push_back({NoteKey::TempOk, {temp, QString::number(*tMax)}});
-        if (gas && in.aitGas)
-            ignitionCheck(r, *in.aitGas, *tMax, u"Gas"_qs);
-        if (dust && in.aitCloud)
-            ignitionCheck(r, *in.aitCloud, *tMax, u"Cloud"_qs);
-        if (dust && in.aitLayer)
-            ignitionCheck(r, *in.aitLayer, *tMax, u"Layer"_qs);
+        const auto ignition = [&r, tMax](bool read, bool refused, std::optional<double> a, const QString &kind) {
+            if (read && refused)
+                withhold(r, true);
+            else if (read && a)
+                ignitionCheck(r, *a, *tMax, kind);
+        };
+        ignition(gas, in.refused.aitGas, in.aitGas, u"Gas"_qs);
+        ignition(dust, in.refused.aitCloud, in.aitCloud, u"Cloud"_qs);
+        ignition(dust, in.refused.aitLayer, in.aitLayer, u"Layer"_qs);
     }
 
-    if (dust && in.layerMm) {
+    if (dust && in.refused.layerMm) {
+        withhold(r, true);
+    } else if (dust && in.layerMm) {
         const double mm = *in.layerMm;
         if (!core::less12(mm, 5.0)) {
             r.notes.push_back({NoteKey::LayerHigh, {core::toFixed(mm, 1)}});
@@ -243,7 +255,10 @@ Suitability evaluate(const EvaluationInput &in)
         }
     }
 
-    if (in.taActual)
+    // The ambient is echoed, never judged: its refusal leaves the level standing.
+    if (in.refused.taActual)
+        withhold(r, false);
+    else if (in.taActual)
         r.notes.push_back({NoteKey::TaActual, {core::toFixed(*in.taActual, 0)}});
     r.notes.push_back({NoteKey::FinalDecision});
     return r;

@@ -47,6 +47,7 @@ enum class NoteKey {
     IpWarn,        // {1} label IP, {2} expected IP
     TaActual,      // {1} ambient
     FinalDecision,
+    Withheld,      // in place of a note that would read a refused condition
 };
 
 struct Note
@@ -59,7 +60,19 @@ struct Note
 struct Suitability
 {
     Level level = Level::Ok;
+    // A refused condition the level would read: no level to show.
+    bool levelWithheld = false;
     std::vector<Note> notes{};
+};
+
+// The field conditions refused under their fields.
+struct RefusedConditions
+{
+    bool aitGas = false;
+    bool aitCloud = false;
+    bool aitLayer = false;
+    bool layerMm = false;
+    bool taActual = false;
 };
 
 // Category and EPL tokens that a marking text holds besides its main ones, per medium (the
@@ -92,6 +105,7 @@ struct EvaluationInput
     std::optional<double> layerMm{};
     std::optional<double> taActual{};
     MediumTokens tokens{};
+    RefusedConditions refused{};
 };
 
 // Zone against category and EPL. A zone of the other medium is judged by that medium's tokens
@@ -100,7 +114,8 @@ Suitability checkZoneSuitability(const QString &category, const QString &epl, co
                                  const QString &targetZone, const MediumTokens &tokens = {});
 // A dual marking judged for a zone of its other medium is judged by that medium throughout:
 // its zone, ignition, dust layer and IP checks, with that medium's temperature and IP tokens
-// where the marking has them.
+// where the marking has them. A note that would read a refused condition is withheld, and the
+// level too where that condition would reach it.
 Suitability evaluate(const EvaluationInput &in);
 
 // The maximum surface temperature of a temperature text ("T4", "T135C", "T100 °C", "T85").

@@ -61,8 +61,7 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
         add(pdf::bullet(l.atex_pdf_aits_line(ait(m_aitGasCtrl), ait(m_aitCloudCtrl), ait(m_aitLayerCtrl))));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
-        const bool refused = m_builderRefused || parserRefused();
-        for (const QString &note : refused ? QStringList{l.atex_dash()} : noteTexts(l, builderEvaluation()))
+        for (const QString &note : noteTexts(l, builderEvaluation()))
             add(pdf::bullet(note));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));
@@ -82,8 +81,7 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
         add(pdf::bullet(l.atex_lbl_target_zone() + u": "_qs + m_pTargetZone));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
-        const bool refused = !m_parseNotes.isEmpty() && (m_builderRefused || parserRefused());
-        for (const QString &note : refused ? QStringList{l.atex_dash()} : m_parseNotes)
+        for (const QString &note : m_parseNotes)
             add(pdf::bullet(note));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));

@@ -67,26 +67,27 @@ core::FieldRule conditionRule(bool thickness)
                      : core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius);
 }
 
-// Shows the rule's message under each condition the evaluation reads (clears it under the
-// others); true when one of them is refused.
-bool checkConditions(std::initializer_list<std::pair<ui::NumberField *, bool>> fields, bool gas, bool dust)
+// The conditions refused under their fields, in the order of checkConditions.
+atex::RefusedConditions refusedConditions(const std::array<ui::NumberField *, 5> &f)
 {
-    bool refused = false;
-    int i = 0;
-    for (const auto &[field, thickness] : fields) {
-        // Gas ignition temperature, then the dust cloud's, the layer's and the layer thickness,
-        // then the ambient.
-        const bool read = i == 0 ? gas : i < 4 ? dust : true;
-        ++i;
-        if (!read) {
+    return {f[0]->ruleRefused(), f[1]->ruleRefused(), f[2]->ruleRefused(), f[3]->ruleRefused(), f[4]->ruleRefused()};
+}
+
+// Shows the rule's message under each condition the evaluation reads (clears it under the
+// others): the gas ignition temperature, the dust cloud's, the layer's, the layer thickness and
+// the ambient, in this order.
+atex::RefusedConditions checkConditions(const std::array<ui::NumberField *, 5> &fields, bool gas, bool dust)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        ui::NumberField *field = fields[i];
+        if (!(i == 0 ? gas : i < 4 ? dust : true)) {
             field->clearRule();
             continue;
         }
         // As read: a value that is not finite is refused by the rule too.
-        field->checkRule(core::parseDecimalComma(field->text().trimmed()), conditionRule(thickness));
-        refused = field->ruleRefused() || refused;
+        field->checkRule(core::parseDecimalComma(field->text().trimmed()), conditionRule(i == 3));
     }
-    return refused;
+    return refusedConditions(fields);
 }
 
 Tone toneOf(Level level)
@@ -714,21 +715,12 @@ void AtexHelperScreen::refreshBuilder(const AppLocalizations &l)
 
     const QString markingText = buildAtexString();
     m_previewText->setText(markingText);
-    m_builderRefused = checkConditions({{m_aitGasCtrl, false}, {m_aitCloudCtrl, false}, {m_aitLayerCtrl, false},
-                                        {m_layerMmCtrl, true}, {m_taActualCtrl, false}},
-                                       gas, !gas);
-    // No judgement on the screen while a condition on either tab is refused.
-    if (m_builderRefused || parserRefused()) {
-        // No judgement from a refused condition.
-        m_builderLevel = atex::Level::Ok;
-        m_suitabilityCard->setContent(l.atex_res_suitability(), {u"ATEX: "_qs + markingText, l.atex_dash()},
-                                      Tone::Normal);
-    } else {
-        const atex::Suitability s = builderEvaluation();
-        m_builderLevel = s.level;
-        m_suitabilityCard->setContent(l.atex_res_suitability(),
-                                      QStringList{u"ATEX: "_qs + markingText} + noteTexts(l, s), toneOf(s.level));
-    }
+    checkConditions(builderConditions(), gas, !gas);
+    // A refused condition withholds the notes that read it, and the level where it reaches it.
+    const atex::Suitability s = builderEvaluation();
+    m_builderLevel = s.levelWithheld ? atex::Level::Ok : s.level;
+    m_suitabilityCard->setContent(l.atex_res_suitability(), QStringList{u"ATEX: "_qs + markingText} + noteTexts(l, s),
+                                  s.levelWithheld ? Tone::Normal : toneOf(s.level));
     m_builderChecklist->setContent(l.atex_res_checklist(), checklist(l, gas), Tone::Info);
     m_quickReference->setContent(l.atex_ref_title(), quickReference(l, m_parsed.entries.value(u"medium"_qs, u"G"_qs)),
                                  Tone::Info);
@@ -762,20 +754,18 @@ void AtexHelperScreen::refreshParser(const AppLocalizations &l)
                                u"EPL: "_qs + entry(u"epl"_qs), u"IP: "_qs + entry(u"ip"_qs)},
                               Tone::Normal);
     m_evaluationCard->setVisible(!m_parseNotes.isEmpty());
-    // No judgement on the screen while a condition on either tab is refused.
-    const bool refused = !m_parseNotes.isEmpty() && (m_builderRefused || parserRefused());
-    m_evaluationCard->setContent(l.atex_evaluation(), refused ? QStringList{l.atex_dash()} : m_parseNotes, Tone::Warn);
+    m_evaluationCard->setContent(l.atex_evaluation(), m_parseNotes, Tone::Warn);
     m_parserChecklist->setContent(l.atex_res_checklist(), checklist(l, true), Tone::Info);
 }
 
-bool AtexHelperScreen::parserRefused() const
+std::array<ui::NumberField *, 5> AtexHelperScreen::builderConditions() const
 {
-    if (!m_pAitGasCtrl)
-        return false;
-    for (const ui::NumberField *f : {m_pAitGasCtrl, m_pAitCloudCtrl, m_pAitLayerCtrl, m_pLayerMmCtrl, m_pTaActualCtrl})
-        if (f->ruleRefused())
-            return true;
-    return false;
+    return {m_aitGasCtrl, m_aitCloudCtrl, m_aitLayerCtrl, m_layerMmCtrl, m_taActualCtrl};
+}
+
+std::array<ui::NumberField *, 5> AtexHelperScreen::parserConditions() const
+{
+    return {m_pAitGasCtrl, m_pAitCloudCtrl, m_pAitLayerCtrl, m_pLayerMmCtrl, m_pTaActualCtrl};
 }
 
 QString AtexHelperScreen::buildProtectionString() const
@@ -804,6 +794,7 @@ atex::Suitability AtexHelperScreen::builderEvaluation() const
     in.aitLayer = atex::readNumber(m_aitLayerCtrl->text());
     in.layerMm = atex::readNumber(m_layerMmCtrl->text());
     in.taActual = atex::readNumber(m_taActualCtrl->text());
+    in.refused = refusedConditions(builderConditions());
     return atex::evaluate(in);
 }
 
@@ -860,7 +851,7 @@ void AtexHelperScreen::parseAtexString()
     m_parsed = atex::parseMarking(text);
     m_parseNotes.clear();
     // Conditions are judged only with a marking to judge.
-    for (ui::NumberField *f : {m_pAitGasCtrl, m_pAitCloudCtrl, m_pAitLayerCtrl, m_pLayerMmCtrl, m_pTaActualCtrl})
+    for (ui::NumberField *f : parserConditions())
         f->clearRule();
     // Any text but an empty one gets notes: a text with no readable mark gets the failure note.
     if (!text.trimmed().isEmpty()) {
@@ -882,12 +873,8 @@ void AtexHelperScreen::parseAtexString()
             in.layerMm = atex::readNumber(m_pLayerMmCtrl->text());
             in.taActual = atex::readNumber(m_pTaActualCtrl->text());
             in.tokens = m_parsed.tokens;
-            // No judgement from a refused condition.
-            const bool refused = checkConditions({{m_pAitGasCtrl, false}, {m_pAitCloudCtrl, false},
-                                                  {m_pAitLayerCtrl, false}, {m_pLayerMmCtrl, true},
-                                                  {m_pTaActualCtrl, false}},
-                                                 true, true);
-            m_parseNotes = refused ? QStringList{l.atex_dash()} : noteTexts(l, atex::evaluate(in));
+            in.refused = checkConditions(parserConditions(), true, true);
+            m_parseNotes = noteTexts(l, atex::evaluate(in));
         }
     }
     refresh();

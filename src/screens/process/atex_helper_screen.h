@@ -89,8 +89,10 @@ private:
     QString buildAtexString() const;
     QString buildProtectionString() const;
     atex::Suitability builderEvaluation() const;
-    // Whether the decoder shows a refused condition.
-    bool parserRefused() const;
+    // The five field conditions of each tab: gas, dust cloud and layer ignition temperatures,
+    // the layer thickness and the ambient.
+    std::array<ui::NumberField *, 5> builderConditions() const;
+    std::array<ui::NumberField *, 5> parserConditions() const;
     void pickMedium(const QString &medium);
     void parseAtexString();
     void copyToClipboard(const QString &text);
@@ -145,7 +147,6 @@ private:
     QString m_builderSubstId = atex::kManualId;
     atex::Level m_builderLevel = atex::Level::Ok;
     // A condition the builder's evaluation reads is refused: it judges nothing.
-    bool m_builderRefused = false;
 
     QLabel *m_previewCaption = nullptr;
     QLabel *m_previewText = nullptr;

@@ -42,6 +42,8 @@ QString noteText(const AppLocalizations &l, const Note &n)
         return l.atex_note_ta_actual(arg(0));
     case NoteKey::FinalDecision:
         return l.atex_note_final_decision();
+    case NoteKey::Withheld:
+        return l.atex_dash();
     }
     return {};
 }

@@ -141,24 +141,27 @@ TEST_F(GasDetectorTest, BumpVerdicts)
     EXPECT_EQ(bumpVerdict(u"0.30000000000000004"_qs, u"0.1"_qs, u"0.3"_qs), Verdict::Alarm2);
 }
 
-TEST_F(GasDetectorTest, NoBumpVerdictWhileAFieldOfTheFormIsRefused)
+TEST_F(GasDetectorTest, ARefusalWithholdsTheBumpVerdictOnlyWhereItIsRead)
 {
-    // A verdict from good texts first: a refusal must take it off the page.
+    // A verdict from good texts first; a refused reading or alarm takes it off the page, a
+    // refused calibration point leaves it standing (the verdict never reads the points).
     struct Case
     {
         const char16_t *field, *text;
         const char16_t *error;
+        bool withheld;
     };
     const Case cases[] = {
-        {u"Zero Gas Value (ppm)", u"", u"Enter all values correctly!"},
-        {u"Zero Signal (mA)", u"x", u"Enter a valid number"},
-        {u"Span Gas Value (ppm)", u"", u"Enter all values correctly!"},
-        {u"Span Signal (mA)", u" ", u"Enter a valid number"},
-        {u"Measured Value (ppm)", u"", u"Enter all values correctly!"},
-        {u"Alarm-1 (ppm)", u"abc", u"Enter a valid number"},
-        {u"Alarm-2 (ppm)", u"", u"Enter all values correctly!"},
-        {u"3rd Signal (mA)", u"1..2", u"Enter a valid number"},
+        {u"Zero Gas Value (ppm)", u"", u"Enter all values correctly!", false},
+        {u"Zero Signal (mA)", u"x", u"Enter a valid number", false},
+        {u"Span Gas Value (ppm)", u"", u"Enter all values correctly!", false},
+        {u"Span Signal (mA)", u" ", u"Enter a valid number", false},
+        {u"3rd Signal (mA)", u"1..2", u"Enter a valid number", false},
+        {u"Measured Value (ppm)", u"", u"Enter all values correctly!", true},
+        {u"Alarm-1 (ppm)", u"abc", u"Enter a valid number", true},
+        {u"Alarm-2 (ppm)", u"", u"Enter all values correctly!", true},
     };
+    const QString pass = u"PASS (Alarm-2 triggered)"_qs;
     openThird();
     for (const Case &c : cases) {
         const QString name = QString::fromUtf16(c.field);
@@ -167,19 +170,19 @@ TEST_F(GasDetectorTest, NoBumpVerdictWhileAFieldOfTheFormIsRefused)
         if (name != u"Measured Value (ppm)")
             type(name, start);
         calc();
-        ASSERT_EQ(screen->verdictText(), u"PASS (Alarm-2 triggered)"_qs) << qPrintable(name);
+        ASSERT_EQ(screen->verdictText(), pass) << qPrintable(name);
         type(name, QString::fromUtf16(c.text));
         calc();
         EXPECT_QEQ(field(name)->errorText(), QString::fromUtf16(c.error)) << qPrintable(name);
-        EXPECT_QEQ(screen->verdictText(), u"—"_qs) << qPrintable(name);
-        EXPECT_FALSE(shows(u"PASS (Alarm-2 triggered)"_qs)) << qPrintable(name);
+        EXPECT_QEQ(screen->verdictText(), c.withheld ? u"—"_qs : pass) << qPrintable(name);
+        EXPECT_EQ(shows(pass), !c.withheld) << qPrintable(name);
         type(name, start);
     }
 
     // A closed section's stale message does not hold the verdict back.
     type(u"3rd Signal (mA)"_qs, u"x"_qs);
     calc();
-    EXPECT_QEQ(screen->verdictText(), u"—"_qs);
+    EXPECT_QEQ(field(u"3rd Signal (mA)"_qs)->errorText(), u"Enter a valid number"_qs);
     screen->findChild<ui::ExpansionTile *>()->setExpanded(false);
     type(u"Measured Value (ppm)"_qs, u"30"_qs);
     calc();

@@ -168,7 +168,7 @@ TEST_F(AtexScreenTest, BuilderFollowsItsInputsAtOnce)
         EXPECT_EQ(screen->builderLevel(), atex::Level::Ok) << qPrintable(bad);
         EXPECT_EQ(screen->suitabilityLines().size(), 5) << qPrintable(bad);
     }
-    // A value that is not finite is refused under the field, and nothing judged.
+    // A value that is not finite is refused under the field, and its note and the level withheld.
     const struct
     {
         QString text;
@@ -180,7 +180,8 @@ TEST_F(AtexScreenTest, BuilderFollowsItsInputsAtOnce)
         type(u"Gas AIT (°C)"_qs, text);
         EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), error) << qPrintable(text);
         EXPECT_EQ(screen->builderLevel(), atex::Level::Ok) << qPrintable(text);
-        EXPECT_EQ(screen->suitabilityLines().size(), 2) << qPrintable(text);
+        EXPECT_EQ(screen->suitabilityLines().size(), 6) << qPrintable(text);
+        EXPECT_EQ(notesOf(screen->suitabilityLines()).at(2), u"—") << qPrintable(text);
     }
     type(u"Gas AIT (°C)"_qs, u"180"_qs);
 
@@ -249,27 +250,41 @@ TEST_F(AtexScreenTest, BuilderFollowsItsInputsAtOnce)
 }
 
 // An ignition temperature or an ambient below absolute zero, or a negative dust layer, is refused
-// under its field in the page's language, and nothing is judged from it: the suitability shows
-// "—" on the page and in the PDF, and the decoder's evaluation the same.
-TEST_F(AtexScreenTest, ConditionsOutsideTheirQuantitiesAreRefusedAndJudgeNothing)
+// under its field in the page's language. It withholds only the note that reads it ("—"), and the
+// level where it would reach it: on the page and in the PDF, on its own tab only.
+TEST_F(AtexScreenTest, ARefusedConditionWithholdsOnlyWhatReadsIt)
 {
     const QString aboveZero = u"Must be above absolute zero (-273.15 °C)."_qs;
+    const QString marking = u"ATEX: II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C"_qs;
+    const QString zoneOk = u"Zone 1: OK"_qs;
+    const QString tempOk = u"Temp: Label max surface ~ 85°C (temp: T6)."_qs;
+    const QString aitOk = u"AIT OK: Gas AIT(180°C) > max surface(85°C)."_qs;
+    const QString ta35 = u"Ta actual: 35°C (Compare with Ta range in manufacturer docs)."_qs;
+    const QString final =
+        u"Note: This module is a practical field check; final decision rests on manufacturer docs + standards + risk analysis."_qs;
     type(u"Gas AIT (°C)"_qs, u"-300"_qs);
     EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), aboveZero);
-    EXPECT_EQ(screen->suitabilityLines(), (QStringList{u"ATEX: II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C"_qs, u"—"_qs}));
+    EXPECT_EQ(screen->suitabilityLines(), (QStringList{marking, zoneOk, tempOk, u"—"_qs, ta35, final}));
+    EXPECT_EQ(screen->builderLevel(), atex::Level::Ok);
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     QString text = poppler::lines(lastPdf()).join(u'\n');
     EXPECT_TRUE(text.contains(u"AITs: Gas=— | Cloud=300 | Layer=250"_qs)) << qPrintable(text);
     EXPECT_FALSE(text.contains(u"AIT risk"_qs));
-    EXPECT_FALSE(text.contains(u"Zone 1: OK"_qs));
+    EXPECT_TRUE(text.contains(zoneOk)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(ta35)) << qPrintable(text);
     type(u"Gas AIT (°C)"_qs, u"-273,15"_qs);
     EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), aboveZero);
     type(u"Gas AIT (°C)"_qs, u"-273"_qs);
     EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), QString());
-    type(u"Gas AIT (°C)"_qs, u"180"_qs);
+
+    // The ambient is only echoed: its refusal leaves the ignition note and the level standing.
+    type(u"Gas AIT (°C)"_qs, u"100"_qs);
     type(u"Ta actual (°C)"_qs, u"-1000"_qs);
     EXPECT_EQ(screen_test::errorUnder(screen, u"Ta actual (°C)"_qs), aboveZero);
-    EXPECT_FALSE(screen->suitabilityLines().join(u'\n').contains(u"-1000"_qs));
+    EXPECT_EQ(screen->suitabilityLines(),
+              (QStringList{marking, zoneOk, tempOk, u"AIT close: Gas AIT(100°C) is close to max surface. Verify."_qs,
+                           u"—"_qs, final}));
+    EXPECT_EQ(screen->builderLevel(), atex::Level::Warn);
     switchLanguage(u"de"_qs);
     const AppLocalizations &de = AppLocalizations::of();
     const QString deAboveZero = ui::ruleMessage(de, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
@@ -277,27 +292,46 @@ TEST_F(AtexScreenTest, ConditionsOutsideTheirQuantitiesAreRefusedAndJudgeNothing
     EXPECT_EQ(screen_test::errorUnder(screen, de.atex_ta_actual()), deAboveZero);
     switchLanguage(u"en"_qs);
     type(u"Ta actual (°C)"_qs, u"35"_qs);
-    EXPECT_EQ(screen->suitabilityLines().at(1), u"Zone 1: OK");
+    type(u"Gas AIT (°C)"_qs, u"180"_qs);
+    EXPECT_EQ(screen->suitabilityLines(), (QStringList{marking, zoneOk, tempOk, aitOk, ta35, final}));
 
-    // The dust conditions count for a dust marking only.
+    // The dust conditions count for a dust marking only; a refused layer withholds its own note
+    // and the level, not the ignition checks.
     type(u"Dust Layer Thickness (mm)"_qs, u"-1"_qs);
     EXPECT_EQ(screen_test::errorUnder(screen, u"Dust Layer Thickness (mm)"_qs), QString());
     ASSERT_TRUE(pick(u"Medium"_qs, u"D"_qs));
     EXPECT_EQ(screen_test::errorUnder(screen, u"Dust Layer Thickness (mm)"_qs), u"Must not be negative.");
-    EXPECT_EQ(screen->suitabilityLines().size(), 2);
+    QStringList lines = screen->suitabilityLines();
+    EXPECT_TRUE(lines.contains(u"AIT OK: Layer AIT(250°C) > max surface(85°C)."_qs)) << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(lines.contains(u"—"_qs)) << qPrintable(lines.join(u'\n'));
+    EXPECT_FALSE(lines.join(u'\n').contains(u"Layer: "_qs));
     type(u"Dust Layer Thickness (mm)"_qs, u"0"_qs);
-    EXPECT_GT(screen->suitabilityLines().size(), 2);
+    EXPECT_TRUE(screen->suitabilityLines().contains(u"Layer: 0 mm (ideal)."_qs));
+    EXPECT_FALSE(screen->suitabilityLines().contains(u"—"_qs));
+    ASSERT_TRUE(pick(u"Medium"_qs, u"G"_qs));
 
-    // The decoder judges its own conditions when asked.
+    // The decoder judges its own conditions when asked; a refusal on one tab leaves the other's
+    // judgement whole.
+    type(u"Gas AIT (°C)"_qs, u"-300"_qs);
     toDecoder();
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->parseNotes(), (QStringList{zoneOk, tempOk, aitOk, ta35, final}));
     const QString decoderAit = u"Gas AIT (°C)"_qs;
     type(decoderAit, u"-300"_qs);
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
-    EXPECT_EQ(screen->parseNotes(), QStringList{u"—"_qs});
+    EXPECT_EQ(screen->parseNotes(), (QStringList{zoneOk, tempOk, u"—"_qs, ta35, final}));
+    // A dust field refused under a gas marking is not read.
+    type(decoderAit, u"180"_qs);
+    type(u"Dust Layer Thickness (mm)"_qs, u"-1"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Dust Layer Thickness (mm)"_qs), u"Must not be negative.");
+    EXPECT_EQ(screen->parseNotes(), (QStringList{zoneOk, tempOk, aitOk, ta35, final}));
+    type(decoderAit, u"-300"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     text = poppler::lines(lastPdf()).join(u'\n');
-    EXPECT_FALSE(text.contains(u"Zone 1: OK"_qs));
-    EXPECT_FALSE(text.contains(u"AIT risk"_qs));
+    EXPECT_TRUE(text.contains(zoneOk)) << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"AIT OK"_qs)) << qPrintable(text);
 }
 
 TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
@@ -349,13 +383,15 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     EXPECT_EQ(screen->parseNotes().last(), AppLocalizations::of().atex_note_final_decision());
     switchLanguage(u"en"_qs);
 
-    // Endless numbers in the decoder's fields are refused, and nothing judged; unreadable ones
-    // skip their checks.
+    // Endless numbers in the decoder's fields are refused, and each note that reads one withheld
+    // (the zone and temperature class read none); unreadable ones skip their checks.
     for (QLineEdit *e : screen->findChildren<QLineEdit *>())
         if (e->isVisibleTo(screen))
             e->setText(u"1e400"_qs);
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
-    EXPECT_EQ(screen->parseNotes(), QStringList{u"—"_qs});
+    EXPECT_EQ(screen->parseNotes(),
+              (QStringList{u"Zone 21: OK"_qs, u"Temp: Label max surface ~ 85°C (temp: T6)."_qs, u"—"_qs, u"—"_qs,
+                           u"—"_qs, u"—"_qs, AppLocalizations::of().atex_note_final_decision()}));
     for (QLineEdit *e : screen->findChildren<QLineEdit *>())
         if (e->isVisibleTo(screen))
             e->setText(u"x,y"_qs);

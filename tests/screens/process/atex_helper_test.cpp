@@ -302,6 +302,47 @@ TEST(AtexModel, TemperatureLayerIpAndAmbient)
     EXPECT_EQ(s.notes[2].args, QStringList{u"35"_qs});
 }
 
+// A refused condition withholds the note that would read it, in its place, and the level where
+// that condition reaches it; a condition the medium does not read withholds nothing.
+TEST(AtexModel, ARefusedConditionWithholdsOnlyWhatReadsIt)
+{
+    using K = NoteKey;
+    struct Case
+    {
+        const char *what;
+        bool dust;
+        bool RefusedConditions::*refused;
+        std::vector<NoteKey> notes;
+        bool levelWithheld;
+    };
+    const Case cases[] = {
+        {"gas AIT", false, &RefusedConditions::aitGas, {K::ZoneOk, K::TempOk, K::Withheld, K::TaActual, K::FinalDecision}, true},
+        {"ambient", false, &RefusedConditions::taActual, {K::ZoneOk, K::TempOk, K::AitOk, K::Withheld, K::FinalDecision}, false},
+        {"a dust field under gas", false, &RefusedConditions::layerMm,
+         {K::ZoneOk, K::TempOk, K::AitOk, K::TaActual, K::FinalDecision}, false},
+        {"dust cloud AIT", true, &RefusedConditions::aitCloud, {K::ZoneOk, K::TempOk, K::Withheld, K::AitOk, K::LayerOk, K::FinalDecision}, true},
+        {"dust layer AIT", true, &RefusedConditions::aitLayer, {K::ZoneOk, K::TempOk, K::AitOk, K::Withheld, K::LayerOk, K::FinalDecision}, true},
+        {"layer thickness", true, &RefusedConditions::layerMm, {K::ZoneOk, K::TempOk, K::AitOk, K::AitOk, K::Withheld, K::FinalDecision}, true},
+        {"the gas AIT under dust", true, &RefusedConditions::aitGas,
+         {K::ZoneOk, K::TempOk, K::AitOk, K::AitOk, K::LayerOk, K::FinalDecision}, false},
+    };
+    for (const Case &c : cases) {
+        EvaluationInput in = c.dust ? dustInput() : gasInput();
+        in.refused.*c.refused = true;
+        const Suitability s = evaluate(in);
+        EXPECT_EQ(keys(s), c.notes) << c.what;
+        EXPECT_EQ(s.levelWithheld, c.levelWithheld) << c.what;
+    }
+    // A temperature class that does not resolve skips the ignition checks: nothing to withhold.
+    EvaluationInput in = gasInput();
+    in.temp = u"TX"_qs;
+    in.refused.aitGas = true;
+    const Suitability s = evaluate(in);
+    EXPECT_EQ(keys(s), (std::vector<NoteKey>{K::ZoneOk, K::TempFail, K::TaActual, K::FinalDecision}));
+    EXPECT_FALSE(s.levelWithheld);
+    EXPECT_EQ(s.level, Level::Warn);
+}
+
 TEST(AtexModel, ParseTokens)
 {
     const auto protection = [](const char16_t *text) { return parseMarking(QString::fromUtf16(text)).entries.value(u"protection"_qs, u"(none)"_qs); };
