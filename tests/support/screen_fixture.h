@@ -11,6 +11,7 @@
 #include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -49,6 +50,21 @@ inline QString errorUnder(QWidget *root, const QString &field)
 {
     const ui::TextField *f = fieldNamed(root, field);
     return f ? f->errorText() : u"<no field>"_qs;
+}
+
+// Each field takes its text of the row, in order, as a user replaces it; then the button is pressed.
+inline void typeRowAndPress(const QList<ui::TextField *> &fields, const QStringList &row, QAbstractButton *button)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        testing_ui::replaceText(fields[i]->edit(), row[i], false);
+    button->click();
+}
+
+// The message under the field at `refused` (-1: none) and nothing under the others.
+inline void expectRefusedOnly(const QList<ui::TextField *> &fields, qsizetype refused, const QString &message)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields[i]->errorText(), i == refused ? message : QString()) << "field " << i;
 }
 
 // The text of the snack bar on screen ("" when there is none).

@@ -167,11 +167,8 @@ TEST_F(PhTest, TemperaturesAndValuesThatAreNotFiniteOnTheGermanPage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.join(u' ').toStdString());
-        for (int i = 0; i < fields.size(); ++i)
-            testing_ui::replaceText(fields[i]->edit(), c.typed[i], false);
-        calculate->click();
-        for (int i = 0; i < fields.size(); ++i)
-            EXPECT_EQ(fields[i]->errorText(), i == c.refused ? c.message : QString()) << i;
+        screen_test::typeRowAndPress(fields, c.typed, calculate);
+        screen_test::expectRefusedOnly(fields, c.refused, c.message);
         if (c.message == absoluteZero) {
             EXPECT_TRUE(result().isEmpty()) << result().toStdString();
         }

@@ -388,11 +388,8 @@ TEST_F(RadarScreenTest, ValuesThatAreNotFiniteOnTheGermanPage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.join(u' ').toStdString());
-        for (int i = 0; i < fields.size(); ++i)
-            testing_ui::replaceText(fields[i]->edit(), c.typed[i], false);
-        calculate->click();
-        for (int i = 0; i < fields.size(); ++i)
-            EXPECT_EQ(fields[i]->errorText(), i == c.refused ? valid : QString()) << qPrintable(labels[i]);
+        screen_test::typeRowAndPress(fields, c.typed, calculate);
+        screen_test::expectRefusedOnly(fields, c.refused, valid);
         if (c.said.isEmpty())
             EXPECT_TRUE(screen->resultText().isEmpty()) << qPrintable(screen->resultText());
         else

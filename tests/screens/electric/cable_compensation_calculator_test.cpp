@@ -240,11 +240,8 @@ TEST_F(CableScreen, ValuesThatAreNotFiniteOnTheGermanPage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.join(u' ').toStdString());
-        for (int i = 0; i < fields.size(); ++i)
-            testing_ui::replaceText(fields[i]->edit(), c.typed[i], false);
-        calculate->click();
-        for (int i = 0; i < fields.size(); ++i)
-            EXPECT_EQ(fields[i]->errorText(), i == c.refused ? c.message : QString()) << i;
+        screen_test::typeRowAndPress(fields, c.typed, calculate);
+        screen_test::expectRefusedOnly(fields, c.refused, c.message);
         EXPECT_EQ(screen->resultText().isEmpty(), c.refused >= 0) << screen->resultText().toStdString();
         EXPECT_EQ(screen->resultText().contains(ui::tooLargeResult(l)), c.tooLarge) << screen->resultText().toStdString();
         for (const QString &line : testing_ui::visibleTexts(screen))
