@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using welding::BaseMaterial;
 using welding::WeldProcess;
 
@@ -41,6 +43,17 @@ namespace {
 constexpr int kWideFrom = 980;
 
 enum State { Loading, Failed, Loaded };
+
+// A timer that runs `then` once at the next turn of the event loop each time it is started.
+template<class Then>
+QTimer *nextTurn(QObject *owner, Then then)
+{
+    auto *timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, owner, std::move(then));
+    return timer;
+}
 
 QString shortLabel(const AppLocalizations &l, WeldProcess p)
 {
@@ -120,24 +133,15 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
     ui::swipeBetweenTabs(m_tabs, m_tabBar);
     setPage({m_appBar, m_tabBar}, m_states);
     retranslate();
-    m_moreRows = new QTimer(this);
-    m_moreRows->setSingleShot(true);
-    m_moreRows->setInterval(0);
-    connect(m_moreRows, &QTimer::timeout, this, [this] {
+    m_moreRows = nextTurn(this, [this] {
         if (m_db)
             addRows();
     });
-    m_detailsLater = new QTimer(this);
-    m_detailsLater->setSingleShot(true);
-    m_detailsLater->setInterval(0);
-    connect(m_detailsLater, &QTimer::timeout, this, [this] {
+    m_detailsLater = nextTurn(this, [this] {
         if (m_db)
             refreshDetails();
     });
-    m_showLoaded = new QTimer(this);
-    m_showLoaded->setSingleShot(true);
-    m_showLoaded->setInterval(0);
-    connect(m_showLoaded, &QTimer::timeout, this, &WeldingFillerGuideScreen::showLoaded);
+    m_showLoaded = nextTurn(this, [this] { showLoaded(); });
     ui::afterFirstPaint(this, [this] {
         m_painted = true;
         if (m_db)
