@@ -2,8 +2,9 @@
 
 #include "core/c_file.h"
 
-#include <QFile>
 #include <QHash>
+#include <QLocale>
+#include <QResource>
 #include <QTemporaryFile>
 #include <QTextBoundaryFinder>
 
@@ -43,11 +44,15 @@ using Dictionary = std::unique_ptr<HyphenDict, DictionaryFree>;
 // whose name may hold any letter).
 Dictionary loadDictionary(const QString &file)
 {
-    QFile resource(u":/hyphen/"_qs + file);
-    if (!resource.open(QIODevice::ReadOnly))
+    // The resource named with a locale of its own: by default the resource system reads the
+    // default locale, which the window thread may be setting meanwhile (QLocale::setDefault is
+    // not safe beside other threads).
+    const QResource resource(u":/hyphen/"_qs + file, QLocale::c());
+    const QByteArray patterns = resource.isValid() ? resource.uncompressedData() : QByteArray();
+    if (patterns.isEmpty())
         return {};
     QTemporaryFile copy;
-    if (!copy.open() || copy.write(resource.readAll()) != resource.size() || !copy.flush())
+    if (!copy.open() || copy.write(patterns) != patterns.size() || !copy.flush())
         return {};
     copy.close();
     std::FILE *stream = openCFile(copy.fileName(), "rb");
