@@ -1,4 +1,5 @@
-// Every registered screen in every language at a phone's, a tablet's and a desktop's width:
+// Every registered screen in every language (seven under the sanitizers: walkedLanguages) at a
+// phone's, a tablet's and a desktop's width:
 // nothing past the visible width, no text cut without an ellipsis (at any paint, while the page
 // opens, switches its language or settles, as well as once it rests), no hint cut in its field, no
 // title below the readable size, no painting on once the page has settled with no input, no
@@ -152,6 +153,22 @@ QStringList languages()
     return out;
 }
 
+// The languages walked. The layout is the same with and without the sanitizers, and the
+// optimised build walks every language; under the sanitizers, whose own finds are faults of
+// code rather than of a text's length, the languages whose texts take a path of their own:
+// English (every control disabled), German (hyphenated, decimal comma), Turkish (its own
+// casing, the catalogue texts fall back to), Russian (Cyrillic), Arabic (right to left),
+// Chinese (broken between characters) and Hindi (shaped clusters). Spanish, French, Italian,
+// Azerbaijani and Ukrainian take the same paths with other words.
+QStringList walkedLanguages()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return {u"ru"_qs, u"zh"_qs, u"ar"_qs, u"de"_qs, u"en"_qs, u"hi"_qs, u"tr"_qs};
+#else
+    return languages();
+#endif
+}
+
 class RegistryLayout : public ::testing::TestWithParam<std::tuple<QString, int>>
 {
 };
@@ -303,7 +320,7 @@ TEST(RegistryLayoutTerms, TermsEndAtBracketsPairedOutsideThem)
         EXPECT_EQ(testing_ui::latinTerms(c.text), c.terms) << qPrintable(c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, RegistryLayout, ::testing::Combine(::testing::ValuesIn(languages()), ::testing::Range(0, kParts)),
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RegistryLayout, ::testing::Combine(::testing::ValuesIn(walkedLanguages()), ::testing::Range(0, kParts)),
                          [](const ::testing::TestParamInfo<std::tuple<QString, int>> &info) {
                              return std::get<0>(info.param).toStdString() + '_' + std::to_string(std::get<1>(info.param) + 1);
                          });
