@@ -9,15 +9,15 @@ leg_times() {
   case $1 in
     windows) echo 510 120 175 ;;
     package) echo 310 50 80 ;;
-    release) echo 950 45 520 ;;
+    release) echo 780 45 535 ;;
     *) return 1 ;;
   esac
 }
 
-# The percentage of the Release leg's build from an empty cache that the package leg compiles
-# alike (the program's sources: scripts/release-flags.sh); it is in the cache once the package
-# leg has built, the tests' own sources as the cache holds them.
-release_shared=30
+# The percentage of the package leg's build from an empty cache that the Release leg compiles
+# alike (the program's sources: scripts/release-flags.sh); it is in the cache once the Release
+# leg has built, the rest (its link, the package's files) as the cache holds it.
+package_shared=90
 
 # with_shared HELD SHARED: the percentage of a build the cache holds where SHARED percent of it
 # is held anyway and the rest as HELD says.

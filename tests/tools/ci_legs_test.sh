@@ -30,58 +30,60 @@ while read -r leg held cores now want; do
   expect "$leg held=$held on $cores cores at $now s" "$want" "$(fits "$leg" "$held" "$cores" "$now")"
 done <<'EOF'
 release 0 2 3600 no
-release 0 2 2962 yes
-release 0 2 2963 no
-release 30 2 3301 yes
-release 30 2 3302 no
+release 0 2 3156 yes
+release 0 2 3157 no
 release 100 2 3600 yes
-release 100 2 4100 no
-release 90 2 3979 yes
-release 90 2 3980 no
-release 0 1 1124 yes
-release 0 1 1125 no
-release 0 8 3652 yes
-release 0 8 3653 no
+release 100 2 4074 yes
+release 100 2 4075 no
+release 90 2 3982 yes
+release 90 2 3983 no
+release 0 1 1512 yes
+release 0 1 1513 no
+release 0 8 3773 yes
+release 0 8 3774 no
 windows 0 2 3900 yes
 windows 0 2 4000 no
 windows 100 2 4400 yes
 package 0 2 4400 no
+package 90 2 4604 yes
+package 90 2 4605 no
 package 100 2 4400 yes
 EOF
 expect "the reason given" \
-  "CI: the Release leg is left out: at 3600 s, about 1837 s more on 2 cores with an empty cache would pass the time limit" \
+  "CI: the Release leg is left out: at 3600 s, about 1643 s more on 2 cores with an empty cache would pass the time limit" \
   "$(leg_fits release 0 2 3600)"
 expect "the reason given for a part held" \
-  "CI: the Release leg is left out: at 4000 s, about 820 s more on 2 cores with the cache holding 90 % of its build would pass the time limit" \
+  "CI: the Release leg is left out: at 4000 s, about 817 s more on 2 cores with the cache holding 90 % of its build would pass the time limit" \
   "$(leg_fits release 90 2 4000)"
 expect "an unknown leg" no "$(fits linux 0 2 0)"
-# What the package leg compiled is held for the Release leg, the rest as the stamps say.
-expect "shared, nothing else held" 30 "$(with_shared 0 "$release_shared")"
-expect "shared, the rest held in part" 65 "$(with_shared 50 "$release_shared")"
-expect "shared, all held" 100 "$(with_shared 100 "$release_shared")"
+# What the Release leg compiled is held for the package leg, the rest as the stamps say.
+expect "shared, nothing else held" 90 "$(with_shared 0 "$package_shared")"
+expect "shared, the rest held in part" 95 "$(with_shared 50 "$package_shared")"
+expect "shared, all held" 100 "$(with_shared 100 "$package_shared")"
 for leg in windows package release; do
   [ "$(leg_wall "$leg" 100 2)" -le "$(leg_wall "$leg" 50 2)" ] && [ "$(leg_wall "$leg" 50 2)" -le "$(leg_wall "$leg" 0 2)" ] \
     || { echo "FAIL: $leg costs more held"; failed=1; }
 done
 # Runs on two cores as measured: each leg in turn where it fits, from the end of the one before,
-# the Release leg holding what the package leg built where that ran.
+# the package leg holding what the Release leg built where that ran.
 # The Linux leg's end, then leg, held, seconds it took, for each leg.
 run() {
   local now=$1 out="" held
   shift
   while [ $# -gt 0 ]; do
     held=$2
-    [ "$1" = release ] && [[ " $out" == *" package "* ]] && held=$(with_shared "$held" "$release_shared")
+    [ "$1" = package ] && [[ " $out" == *" release "* ]] && held=$(with_shared "$held" "$package_shared")
     if leg_fits "$1" "$held" 2 "$now" >/dev/null; then out+="$1 "; now=$(( now + $3 )); fi
     shift 3
   done
   echo "${out}ends at $now s"
 }
-expect "an empty cache" "windows package release ends at 3999 s" "$(run 2037 windows 0 678 package 0 384 release 0 900)"
-expect "an empty cache, slow Linux tests" "windows package ends at 3462 s" "$(run 2400 windows 0 678 package 0 384 release 0 900)"
-expect "a full cache" "windows package release ends at 1855 s" "$(run 1226 windows 100 290 package 100 121 release 100 218)"
-expect "a full cache without stamps" "windows package release ends at 1855 s" "$(run 1226 windows 0 290 package 0 121 release 0 218)"
-expect "slow Linux tests, a full cache" "windows package release ends at 2929 s" "$(run 2300 windows 100 290 package 100 121 release 100 218)"
+expect "an empty cache" "release windows package ends at 4165 s" "$(run 2037 release 0 1300 windows 0 678 package 0 150)"
+expect "an empty cache, slow Linux tests" "release package ends at 4450 s" "$(run 3000 release 0 1300 windows 0 678 package 0 150)"
+expect "an empty cache, slower Linux tests" "windows package ends at 4262 s" "$(run 3200 release 0 1300 windows 0 678 package 0 384)"
+expect "a full cache" "release windows package ends at 1855 s" "$(run 1226 release 100 218 windows 100 290 package 100 121)"
+expect "a full cache without stamps" "release windows package ends at 1855 s" "$(run 1226 release 0 218 windows 0 290 package 0 121)"
+expect "slow Linux tests, a full cache" "release windows package ends at 2929 s" "$(run 2300 release 100 218 windows 100 290 package 100 121)"
 
 # What the Linux build's compiles say of the cache: BEFORE AFTER, the percentage held and the
 # trust in the stamps.
