@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every test in the optimised build users get (Release, as the package and the installer
-# are built) and runs them headless, as scripts/test.sh does with the sanitizers: a fault that
-# only the optimiser brings out (undefined behaviour the sanitizers do not see) fails here.
+# are built; the test cases' own code without optimisation, tests/CMakeLists.txt) and runs them
+# headless, as scripts/test.sh does with the sanitizers: a fault that only the optimiser brings
+# out (undefined behaviour the sanitizers do not see) fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
