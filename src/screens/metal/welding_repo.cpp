@@ -150,6 +150,9 @@ ScopedAssetReader::ScopedAssetReader(WeldingRepo::AssetReader reader)
 
 ScopedAssetReader::~ScopedAssetReader()
 {
+    // A load still running on the pool holds a copy of the reader, which may read what the
+    // scope's owner holds.
+    QThreadPool::globalInstance()->waitForDone();
     WeldingRepo::reader() = std::move(m_previous);
     WeldingRepo::clearCache();
 }

@@ -48,8 +48,8 @@ private:
     static AssetReader &reader();
 };
 
-// Installs an asset reader (a test double) for the scope's lifetime and empties the cache at
-// both ends.
+// Installs an asset reader (a test double) for the scope's lifetime, the loads that copied it
+// included, and empties the cache at both ends.
 class ScopedAssetReader
 {
 public:

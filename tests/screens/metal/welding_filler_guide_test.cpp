@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
 
 #include <algorithm>
@@ -60,10 +59,6 @@ public:
         })
     {
     }
-    // A load still running on the pool holds a copy of the reader, which reads this object.
-    ~FakeAssets() { QThreadPool::globalInstance()->waitForDone(); }
-    FakeAssets(const FakeAssets &) = delete;
-    FakeAssets &operator=(const FakeAssets &) = delete;
     QByteArray m_json;
     QStringList missing;
     int reads = 0;
